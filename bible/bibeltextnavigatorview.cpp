@@ -228,13 +228,28 @@ QString BibeltextNavigatorView::kuerzelFuerWerk(int werkId) const
     return {};
 }
 
+int BibeltextNavigatorView::ersterGezeigterWerk(const QList<BibeltextWerkInfo>& werke) const
+{
+    const QList<int> aktiv = datenbank ? datenbank->einstellungBibeltextAktiveParallelwerke() : QList<int>();
+    for (const BibeltextWerkInfo& werk : werke) {
+        if (aktiv.contains(werk.id))
+            return werk.id;
+    }
+    return -1;
+}
+
 void BibeltextNavigatorView::werkeNeuLaden()
 {
-    const int bisher = aktuellesReferenzWerk();
+    const QList<BibeltextWerkInfo> werke = datenbank ? datenbank->bibeltextWerkeLaden() : QList<BibeltextWerkInfo>();
+    int bisher = aktuellesReferenzWerk();
+    // At a start the operator's translation is the first of those chosen
+    // for display: the first work of the catalogue would put another
+    // language on the projector.
+    if (bisher < 0)
+        bisher = ersterGezeigterWerk(werke);
     referenzWerkAuswahl->blockSignals(true);
     referenzWerkAuswahl->clear();
     int waehlen = 0;
-    const QList<BibeltextWerkInfo> werke = datenbank ? datenbank->bibeltextWerkeLaden() : QList<BibeltextWerkInfo>();
     for (const BibeltextWerkInfo& werk : werke) {
         if (werk.id == bisher)
             waehlen = referenzWerkAuswahl->count();
@@ -309,11 +324,17 @@ void BibeltextNavigatorView::uebersetzungslisteNeuLaden()
     const QList<BibeltextWerkInfo> werke = datenbank ? datenbank->bibeltextWerkeLaden() : QList<BibeltextWerkInfo>();
     const QList<int> aktiv = datenbank ? datenbank->einstellungBibeltextAktiveParallelwerke() : QList<int>();
     const int leitwerk = aktuellesReferenzWerk();
+    // The stored ticks are the operator's choice and stand as stored; the
+    // leading work is ticked by itself only while none of them is left (a
+    // first start, their translations deleted), so that a display is never
+    // empty.
+    const bool gewaehlt = ersterGezeigterWerk(werke) >= 0;
     for (const BibeltextWerkInfo& werk : werke) {
         auto* item = new QListWidgetItem(werkBeschriftung(werk), uebersetzungsListe);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, werk.id);
-        item->setCheckState(werk.id == leitwerk || aktiv.contains(werk.id) ? Qt::Checked : Qt::Unchecked);
+        const bool an = gewaehlt ? aktiv.contains(werk.id) : werk.id == leitwerk;
+        item->setCheckState(an ? Qt::Checked : Qt::Unchecked);
     }
     const int zeilenhoehe = uebersetzungsListe->count() > 0 ? uebersetzungsListe->sizeHintForRow(0)
                                                              : QFontMetrics(uebersetzungsListe->font()).height() + 8;

@@ -167,9 +167,14 @@ public:
     };
     // Selects the verse rows of a typed reference in the leading translation;
     // true when at least one row was selected. Nothing goes live. Otherwise
-    // a short message under the field says why.
+    // a short message under the field says why, and no verse stays
+    // selected: what was selected before is not what the operator asked for.
     bool schnellsucheAusfuehren(const QString& text);
     void schnellsucheMeldungSetzen(const QString& meldung);
+    bool stelleAbgelehnt(const QString& meldung);
+    // The first of `werke` (in their order) ticked for display in the stored
+    // choice; -1 when none is.
+    int ersterGezeigterWerk(const QList<BibeltextWerkInfo>& werke) const;
     // A reference the leading translation knows, as its own book names
     // write it, chapter and verse as the interface writes them ("От Иоанна
     // 3:16"), for the field's example.

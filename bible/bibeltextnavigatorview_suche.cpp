@@ -51,25 +51,19 @@ bool BibeltextNavigatorView::schnellsucheAusfuehren(const QString& text)
     if (!stelle.gueltig) {
         // Before the book was found the operator may not know how this
         // translation names its books: an example of its own follows.
-        schnellsucheMeldungSetzen(stelle.buchnummer > 0
-                                          ? stelle.fehler
-                                          : tr("%1 Beispiel für diese Bibel: %2").arg(stelle.fehler, stellenbeispiel()));
-        return false;
+        return stelleAbgelehnt(stelle.buchnummer > 0
+                                       ? stelle.fehler
+                                       : tr("%1 Beispiel für diese Bibel: %2").arg(stelle.fehler, stellenbeispiel()));
     }
     const int buchZeile = zeileMitDaten(buchListe, stelle.buchnummer);
-    if (buchZeile < 0) {
-        schnellsucheMeldungSetzen(
+    if (buchZeile < 0)
+        return stelleAbgelehnt(
                 QCoreApplication::translate("Stellenleser", "Das Buch „%1“ gibt es in dieser Bibel nicht.")
                         .arg(stelle.buchname));
-        return false;
-    }
     buchListe->setCurrentRow(buchZeile);
     const int kapitelZeile = zeileMitDaten(kapitelListe, stelle.kapitel);
-    if (kapitelZeile < 0) {
-        schnellsucheMeldungSetzen(
-                tr("%1 hat kein Kapitel %2.").arg(stelle.buchname, QString::number(stelle.kapitel)));
-        return false;
-    }
+    if (kapitelZeile < 0)
+        return stelleAbgelehnt(tr("%1 hat kein Kapitel %2.").arg(stelle.buchname, QString::number(stelle.kapitel)));
     kapitelListe->setCurrentRow(kapitelZeile);
 
     // The operator types the numbers the list shows: a translation with its
@@ -94,11 +88,9 @@ bool BibeltextNavigatorView::schnellsucheAusfuehren(const QString& text)
         }
         item->setSelected(true);
     }
-    if (!erste) {
-        schnellsucheMeldungSetzen(tr("Diese Verse gibt es in %1 %2 nicht.")
-                                          .arg(stelle.buchname, QString::number(stelle.kapitel)));
-        return false;
-    }
+    if (!erste)
+        return stelleAbgelehnt(
+                tr("Diese Verse gibt es in %1 %2 nicht.").arg(stelle.buchname, QString::number(stelle.kapitel)));
     schnellsucheMeldungSetzen(QString());
     versListe->doItemsLayout();
     versListe->scrollToItem(erste);
@@ -106,6 +98,15 @@ bool BibeltextNavigatorView::schnellsucheAusfuehren(const QString& text)
         kapitelMarkierungSetzen(stelle.kapitel);
     versListe->setFocus();
     return true;
+}
+
+bool BibeltextNavigatorView::stelleAbgelehnt(const QString& meldung)
+{
+    schnellsucheMeldungSetzen(meldung);
+    // F4 or F5 right after would otherwise take the verses selected before
+    // for the ones just typed.
+    versListe->clearSelection();
+    return false;
 }
 
 void BibeltextNavigatorView::schnellsucheMeldungSetzen(const QString& meldung)

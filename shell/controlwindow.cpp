@@ -28,6 +28,7 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
 #include "songs/liederbuchnavigatorview.h"
+#include "shell/arbeitsplatz.h"
 #include "shell/bereichsnutzung.h"
 #include "shell/skin.h"
 #include "shell/skinvordergrund.h"
@@ -544,6 +545,10 @@ void ControlWindow::hauptSplitterAufbauen()
     spalte->addLayout(knopfZeilen);
     spalte->addWidget(modulReiter, 1);
     modulNutzung = new Bereichsnutzung(modulBereich, this);
+    arbeitsplatz = new Arbeitsplatz(this, this);
+    // A tab brought to the front (not by following the playlist) is where
+    // the next keys are meant to act.
+    connect(modulReiter, &QTabWidget::currentChanged, arbeitsplatz, &Arbeitsplatz::reiterGewechselt);
 
     hauptSplitter->addWidget(wiedergabeView);
     hauptSplitter->addWidget(playlistView);

@@ -23,6 +23,7 @@
 class Database;
 class Importbericht;
 class BibeltextNavigatorView;
+class Arbeitsplatz;
 class Bereichsnutzung;
 class DateisystemBrowserView;
 class DisplayManager;
@@ -88,8 +89,10 @@ public slots:
     // --- Live routing, go-live and release (controlwindow_live.cpp) --------
     // Puts the output full screen on the screen and makes it the target.
     void onLuvoAngefordert(QScreen* bildschirm);
-    // Gives the keyboard focus back to the operator's work place: the focus
-    // widget of the current module tab, else the tab page, else the window.
+    // Gives the keyboard focus back to where the operator works (the
+    // playlist, a module's list, a field); when that is gone or the operator
+    // chose a tab since, the focus widget of the current module tab, else
+    // the tab page, else the window.
     void bedienfokusZurueckholen();
     // The place of a recording-device check; there is no recording.
     void aufnahmegeraetPruefen();
@@ -299,6 +302,9 @@ private:
     // the playlist shows, and the status bar names the entry instead. True
     // when the tab took up the entry and is the current one.
     bool reiterFolgen(QWidget* seite, const std::function<void()>& aufnehmen);
+    // Runs a live action: whatever it does with the focus on the way, the
+    // keys end where the operator works.
+    void amArbeitsplatzAusfuehren(const std::function<void()>& aktion);
     // The translated label of a module tab's page.
     QString reiterTitel(const QWidget* seite) const;
     void inhaltGewechseltVerbuchen(const QString& pfad);
@@ -353,6 +359,8 @@ private:
     // When the operator last used the module pane (the tabs and the common
     // buttons above them).
     Bereichsnutzung* modulNutzung = nullptr;
+    // Where the keys go back to after a live action.
+    Arbeitsplatz* arbeitsplatz = nullptr;
     // The competition whose scoreboard was drawn last.
     int angezeigterWettbewerbId = -1;
     // The name of the target screen the operator chose in this run (in the

@@ -19,6 +19,7 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/aufklappschutz.h"
 #include "shell/tastenbelegung.h"
+#include "shell/tippschutz.h"
 #include "songs/liederbuchnavigatorview.h"
 
 #include <QApplication>
@@ -97,6 +98,8 @@ void ControlWindow::gemeinsameKnoepfeVerbinden()
     // Esc is fixed and stays outside the keys the operator can rebind. An
     // open popup keeps it to close itself.
     qApp->installEventFilter(new Aufklappschutz(this));
+    // A letter typed into a list's search is the list's, never B.
+    qApp->installEventFilter(new Tippschutz(this));
     auto* unterbrechen =
             new QShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("anzeige_unterbrechen")), this);
     unterbrechen->setObjectName(QStringLiteral("anzeigeUnterbrechen"));
@@ -108,20 +111,23 @@ void ControlWindow::gemeinsameKnoepfeVerbinden()
 
 void ControlWindow::onGemeinsamerZurPlaylistGeklickt()
 {
-    if (!modulaktionAusfuehren(Modulaktion::ZurPlaylist))
-        aktionOhneWirkungMelden();
+    amArbeitsplatzAusfuehren([this] {
+        if (!modulaktionAusfuehren(Modulaktion::ZurPlaylist))
+            aktionOhneWirkungMelden();
+    });
 }
 
 void ControlWindow::onGemeinsamerLiveAnzeigenGeklickt()
 {
-    if (!modulaktionAusfuehren(Modulaktion::Live))
-        aktionOhneWirkungMelden();
-    bedienfokusZurueckholen();
+    amArbeitsplatzAusfuehren([this] {
+        if (!modulaktionAusfuehren(Modulaktion::Live))
+            aktionOhneWirkungMelden();
+    });
 }
 
 void ControlWindow::onGemeinsamerStopGeklickt()
 {
-    bildLeeren();
+    amArbeitsplatzAusfuehren([this] { bildLeeren(); });
 }
 
 void ControlWindow::onAnzeigeUnterbrechen()
@@ -158,7 +164,7 @@ void ControlWindow::bildLeeren()
         return;
     }
 
-    stopAnAktivesModul();
+    amArbeitsplatzAusfuehren([this] { stopAnAktivesModul(); });
     if (ausgabeIstLive()) {
         displayWindow->standardzustandAnzeigen();
         if (liveMarkierung)

@@ -17,6 +17,7 @@
 #include "playlist/eintragsname.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
+#include "shell/arbeitsplatz.h"
 #include "shell/bereichsnutzung.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,10 @@ void ControlWindow::bedienfensterAktivieren()
 
 void ControlWindow::bedienfokusZurueckholen()
 {
+    if (QWidget* platz = arbeitsplatz ? arbeitsplatz->platz() : nullptr) {
+        platz->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QWidget* seite = modulReiter ? modulReiter->currentWidget() : nullptr;
     if (!seite) {
         setFocus(Qt::OtherFocusReason);
@@ -227,8 +232,12 @@ bool ControlWindow::reiterFolgen(QWidget* seite, const std::function<void()>& au
     if (!modulReiter || !seite)
         return false;
     if (!modulNutzung || !modulNutzung->inArbeit()) {
-        aufnehmen();
-        modulReiter->setCurrentWidget(seite);
+        // The tab marks the entry and may take the keys for it; they stay
+        // where the operator started the entry (the playlist, as a rule).
+        amArbeitsplatzAusfuehren([this, seite, &aufnehmen] {
+            aufnehmen();
+            modulReiter->setCurrentWidget(seite);
+        });
         return modulReiter->currentWidget() == seite;
     }
     // The operator works in the pane: nothing there changes under the hand.
@@ -249,6 +258,19 @@ bool ControlWindow::reiterFolgen(QWidget* seite, const std::function<void()>& au
                                  10000);
     }
     return false;
+}
+
+void ControlWindow::amArbeitsplatzAusfuehren(const std::function<void()>& aktion)
+{
+    if (!arbeitsplatz) {
+        aktion();
+        bedienfokusZurueckholen();
+        return;
+    }
+    arbeitsplatz->halten();
+    aktion();
+    bedienfokusZurueckholen();
+    arbeitsplatz->loslassen();
 }
 
 bool ControlWindow::liveSicherstellen(int meldungMs)

@@ -244,11 +244,12 @@ private slots:
             *zeile("over the renumbered seam") << QStringLiteral("Ps 9,20-23") << true << stellen(9, 20, 23);
             *zeile("renumbered chapter whole") << QStringLiteral("Ps 9") << true << stellen(9, 1, 39);
             *zeile("same chapter, new verses") << QStringLiteral("Joh 3,17-18") << true << stellen(3, 17, 18);
-            *zeile("book missing") << QStringLiteral("Jes 1") << false << QStringList{QStringLiteral("3,16")};
-            *zeile("unreadable") << QStringLiteral("xyz") << false << QStringList{QStringLiteral("3,16")};
-            *zeile("empty") << QString() << false << QStringList{QStringLiteral("3,16")};
-            *zeile("verse beyond the chapter") << QStringLiteral("Joh 3,50") << false
-                                               << QStringList{QStringLiteral("3,16")};
+            // A refused reference leaves no verse selected: the one selected
+            // before is not what the operator typed.
+            *zeile("book missing") << QStringLiteral("Jes 1") << false << QStringList();
+            *zeile("unreadable") << QStringLiteral("xyz") << false << QStringList();
+            *zeile("empty") << QString() << false << QStringList();
+            *zeile("verse beyond the chapter") << QStringLiteral("Joh 3,50") << false << QStringList();
             *zeile("chapter only stored") << QStringLiteral("Ps 10") << false << QStringList();
         }
     }
@@ -387,9 +388,19 @@ private slots:
         QTest::keyClicks(feld, QStringLiteral("x"));
         feld->setText(eingabe);
         emit feld->returnPressed();
-        QCOMPARE(tab.gewaehlt(), QStringList{QStringLiteral("3,16")});
+        QVERIFY(tab.gewaehlt().isEmpty());
         QVERIFY(!hinweis->isHidden());
         QCOMPARE(hinweis->text(), meldung);
+        // F4 right after adds nothing: the verses selected before are not
+        // the ones typed. The tab says there is no selection.
+        {
+            QSignalSpy hinzugefuegt(&tab.view, &BibeltextNavigatorView::versZurPlaylistHinzufuegenAngefordert);
+            DialogAntworten antworten;
+            antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
+            QVERIFY(tab.view.zurPlaylistHinzufuegen());
+            QCOMPARE(hinzugefuegt.count(), 0);
+            QCOMPARE(antworten.gesehen.size(), 1);
+        }
 
         // Typing again takes the message away.
         QTest::keyClicks(feld, QStringLiteral(" "));

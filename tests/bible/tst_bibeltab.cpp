@@ -212,21 +212,86 @@ private slots:
                                    QStringLiteral("Drittes (DR)")};
         QCOMPARE(texte(tab.werke()), erwartet);
         QCOMPARE(texte(tab.uebersetzungen()), erwartet);
-        QCOMPARE(tab.view.aktuellesReferenzWerk(), lu);
+        // The stored choice leads: its first work, not the catalogue's.
+        QCOMPARE(tab.view.aktuellesReferenzWerk(), drittes);
         QCOMPARE(tab.view.kuerzelFuerWerk(lu), QStringLiteral("LU12"));
         QCOMPARE(tab.view.kuerzelFuerWerk(ohne), QStringLiteral("Ohne"));
         QCOMPARE(tab.view.kuerzelFuerWerk(4711), QString());
-        // The leading work and the stored one are ticked; the id of a deleted work ticks nothing.
-        QCOMPARE(tab.uebersetzungen()->item(0)->checkState(), Qt::Checked);
+        // The stored one is ticked; the id of a deleted work ticks nothing.
+        QCOMPARE(tab.uebersetzungen()->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(tab.uebersetzungen()->item(1)->checkState(), Qt::Unchecked);
         QCOMPARE(tab.uebersetzungen()->item(2)->checkState(), Qt::Checked);
 
         tab.uebersetzungen()->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(t->einstellungBibeltextAktiveParallelwerke(), (QList<int>{ohne, drittes}));
+        tab.uebersetzungen()->item(0)->setCheckState(Qt::Checked);
         QCOMPARE(t->einstellungBibeltextAktiveParallelwerke(), (QList<int>{lu, ohne, drittes}));
         tab.uebersetzungen()->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(t->einstellungBibeltextAktiveParallelwerke(), (QList<int>{ohne, drittes}));
+        // A reload (a translation imported or deleted) keeps the ticks as stored.
         tab.view.werkeNeuLaden();
-        QCOMPARE(tab.uebersetzungen()->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(tab.uebersetzungen()->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(tab.uebersetzungen()->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(tab.uebersetzungen()->item(2)->checkState(), Qt::Checked);
+    }
+
+    // The operator's translation and the ticks of the translations shown
+    // survive a restart: a Russian evening does not come back with the
+    // first (English) translation leading and ticked, which would put its
+    // verse under the Russian one. With nothing stored, or only deleted
+    // works, the first work leads and is ticked, so that a display is never
+    // empty.
+    void uebersetzungUeberstehtNeustart_data()
+    {
+        QTest::addColumn<QString>("gewaehlt");   // "ru", "beide", "" (nothing stored), "geloescht"
+        QTest::addColumn<QString>("leitwerk");
+        QTest::addColumn<QList<bool>>("haekchen");
+        QTest::newRow("nur russisch") << "ru" << "ru" << QList<bool>{false, true};
+        QTest::newRow("beide") << "beide" << "en" << QList<bool>{true, true};
+        QTest::newRow("nichts gespeichert") << "" << "en" << QList<bool>{true, false};
+        QTest::newRow("gewählte gelöscht") << "geloescht" << "en" << QList<bool>{true, false};
+    }
+    void uebersetzungUeberstehtNeustart()
+    {
+        QFETCH(QString, gewaehlt);
+        QFETCH(QString, leitwerk);
+        QFETCH(QList<bool>, haekchen);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int en = werkAnlegen(t.db(), QStringLiteral("King James"), QStringLiteral("KJV"), QStringLiteral("en"),
+                                   {{43, gleich(3, 20)}});
+        const int ru = werkAnlegen(t.db(), QStringLiteral("Синодальный"), QStringLiteral("RST"), QStringLiteral("ru"),
+                                   {{43, gleich(3, 20)}});
+        int weg = -1;
+        if (gewaehlt == QLatin1String("geloescht"))
+            weg = werkAnlegen(t.db(), QStringLiteral("Weg"), QStringLiteral("WEG"), QString(), {{43, gleich(3, 20)}});
+        {
+            // The evening: the operator leads with the Russian translation and
+            // ticks what the congregation reads.
+            Tab abend(&t.db());
+            QCOMPARE(abend.view.aktuellesReferenzWerk(), en);
+            abend.werke()->setCurrentIndex(1);
+            QCOMPARE(abend.view.aktuellesReferenzWerk(), ru);
+            QListWidget* u = abend.uebersetzungen();
+            if (gewaehlt == QLatin1String("ru")) {
+                u->item(1)->setCheckState(Qt::Checked);
+                u->item(0)->setCheckState(Qt::Unchecked);
+            } else if (gewaehlt == QLatin1String("beide")) {
+                u->item(1)->setCheckState(Qt::Checked);
+            } else if (gewaehlt == QLatin1String("geloescht")) {
+                u->item(2)->setCheckState(Qt::Checked);
+                u->item(0)->setCheckState(Qt::Unchecked);
+            }
+        }
+        if (weg >= 0)
+            QVERIFY(t->bibeltextWerkLoeschen(weg));
+
+        Tab neustart(&t.db());
+        QCOMPARE(neustart.view.aktuellesReferenzWerk(), leitwerk == QLatin1String("ru") ? ru : en);
+        QListWidget* u = neustart.uebersetzungen();
+        QCOMPARE(u->count(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(u->item(i)->checkState() == Qt::Checked, haekchen.at(i));
     }
 
     void ohneWerke()
