@@ -82,12 +82,6 @@ constexpr int vorbereitungMs = 5000;
 constexpr int gedruckteMeldungen = 12;
 constexpr qint64 antwortZielMs = 100;
 
-qint64 jetztMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-}
-
 // In the child: the run once the control window is exposed.
 class Ablauf : public QObject
 {
@@ -122,25 +116,6 @@ public:
         return false;
     }
 
-    // A box that asks: Yes where it asks whether to go on, else its default
-    // answer; its text is kept for the report.
-    void boxenBeantworten()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || !box->isVisible())
-                continue;
-            boxen << box->text().left(160);
-            QAbstractButton* ja = box->button(QMessageBox::Yes);
-            if (ja)
-                ja->click();
-            else if (box->defaultButton())
-                box->defaultButton()->click();
-            else
-                box->reject();
-        }
-    }
-
     void melden(const char* art, const QString& text)
     {
         ++meldungen;
@@ -157,7 +132,7 @@ public:
         katalog = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                           .filePath(QStringLiteral("vesperon.sqlite3"));
         auto* boxwache = new QTimer(kontrolle);
-        QObject::connect(boxwache, &QTimer::timeout, [this] { boxenBeantworten(); });
+        QObject::connect(boxwache, &QTimer::timeout, [this] { boxen << meldungsfensterBeantworten(); });
         boxwache->start(100);
 
         auto* editor = kontrolle->findChild<PlaylistEditorView*>();

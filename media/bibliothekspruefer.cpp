@@ -1,5 +1,6 @@
 #include "media/bibliothekspruefer.h"
 
+#include "app/programmfaeden.h"
 #include "database/database.h"
 #include "media/mediaobject.h"
 
@@ -91,7 +92,8 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
     // threads: a large library spends most of the check waiting for the
     // status of its files and thumbnails, one after the other. The findings
     // then follow in the list's order as before.
-    const QList<Dateistand> staende = QtConcurrent::blockingMapped<QList<Dateistand>>(liste, [this](const MediaObject& m) {
+    const QList<Dateistand> staende = QtConcurrent::blockingMapped<QList<Dateistand>>(
+            Programmfaeden::pool(), liste, [this](const MediaObject& m) {
         Dateistand stand;
         if (m.pruefungIgnorieren || !istDateiart(m.medientyp) || m.dateipfad.isEmpty())
             return stand;

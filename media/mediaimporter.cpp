@@ -1,6 +1,7 @@
 #include "media/mediaimporter.h"
 
 #include "app/fehlertext.h"
+#include "app/programmfaeden.h"
 #include "app/speicherplatz.h"
 
 #include "database/database.h"
@@ -468,7 +469,7 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     // decode for a file without one.
     QFutureWatcher<Dekodierbefund> befundWaechter;
     const Dekodierbarkeit::Abbruch abbruchDerPruefung = Dekodierbarkeit::neuerAbbruch();
-    befundWaechter.setFuture(QtConcurrent::run([pfad, abbruchDerPruefung] {
+    befundWaechter.setFuture(QtConcurrent::run(Programmfaeden::pool(), [pfad, abbruchDerPruefung] {
         return Dekodierbarkeit::pruefen(pfad, Dekodierbarkeit::standardGrenzeMs, abbruchDerPruefung);
     }));
     // An import that ends here early (cancelled, the window closed) ends

@@ -1,5 +1,6 @@
 #include "media/standbildleser.h"
 
+#include "app/programmfaeden.h"
 #include "media/videostandbild.h"
 
 #include <QFutureWatcher>
@@ -31,7 +32,7 @@ void Standbildleser::anfordern(const QString& pfad, qint64 positionMs, int frist
     });
     // The worker holds its own share of the flag: it outlives this object
     // when the reader goes while a read is under way.
-    w->setFuture(QtConcurrent::run([pfad, positionMs, fristMs, flagge] {
+    w->setFuture(QtConcurrent::run(Programmfaeden::pool(), [pfad, positionMs, fristMs, flagge] {
         Ergebnis e;
         e.bild = Videostandbild::lesen(pfad, positionMs, fristMs, flagge.get(), &e.zeitAbgelaufen);
         return e;

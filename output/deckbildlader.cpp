@@ -1,5 +1,7 @@
 #include "output/deckbildlader.h"
 
+#include "app/programmfaeden.h"
+
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QWaitCondition>
@@ -118,7 +120,7 @@ bool DeckbildLader::anfordern(const QString& pfad, const QSize& flaeche, QPixmap
         eingetroffen(nummer, pfad, stand, flaeche, gelesen);
     });
     const std::shared_ptr<std::atomic<quint64>> aktuell = neuester;
-    waechter->setFuture(QtConcurrent::run([aktuell, nummer, pfad, flaeche]() -> QImage {
+    waechter->setFuture(QtConcurrent::run(Programmfaeden::pool(), [aktuell, nummer, pfad, flaeche]() -> QImage {
         if (aktuell->load() != nummer)
             return QImage();
         wartenFallsAngehalten();

@@ -1,5 +1,7 @@
 #include "output/dekodierwache.h"
 
+#include "app/programmfaeden.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -41,5 +43,6 @@ void Dekodierwache::pruefen(const QString& pfad)
         emit befundDa(pfad, *letzter);
     });
     waechter->setFuture(QtConcurrent::run(
+        Programmfaeden::pool(),
         [pfad, abbruch = abbruch] { return Dekodierbarkeit::pruefen(pfad, Dekodierbarkeit::standardGrenzeMs, abbruch); }));
 }

@@ -903,33 +903,6 @@ void DisplayWindow::videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche,
         maler.drawImage(ziel, bild);
 }
 
-QPixmap DisplayWindow::vorschauBild(const QSize& rahmen) const
-{
-    QWidget* seite = seiten ? seiten->currentWidget() : nullptr;
-    if (!isVisible() || !seite || width() <= 0 || height() <= 0 || rahmen.isEmpty())
-        return QPixmap();
-    const QSize ziel = size().scaled(rahmen, Qt::KeepAspectRatio);
-    if (ziel.isEmpty())
-        return QPixmap();
-    QPixmap bild(ziel);
-    bild.fill(Qt::black);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.scale(double(ziel.width()) / width(), double(ziel.height()) / height());
-    // The page alone: a transition running over it ends on this picture.
-    seite->render(&maler, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    // The surface's frame comes from its sink, also where the page drawing
-    // above already holds it, so that a surface drawn by the framework on a
-    // window of its own is in the preview too.
-    if (seite == videoSeite)
-        videoBildEinzeichnen(maler, videoFlaeche, seite);
-    else if (seite == hintergrundVideo)
-        videoBildEinzeichnen(maler, hintergrundVideo, seite);
-    // The operator sees the band where the congregation sees it.
-    bauchbindeEinzeichnen(maler);
-    return bild;
-}
-
 void DisplayWindow::bauchbindeEinzeichnen(QPainter& maler) const
 {
     // The lower third is a window of its own, which no drawing of this one

@@ -36,6 +36,7 @@
 #include <vector>
 
 class Ausgabemeldungen;
+class Ausgabevorschau;
 class BauchbindeOverlay;
 class DeckbildLader;
 class Dekodierwache;
@@ -221,9 +222,20 @@ public slots:
     // standard state. Sizes below 1 mean the window's size.
     QImage abbildErzeugen(int zielBreite = 0, int zielHoehe = 0, bool* groesseAbweichend = nullptr);
     // What the audience sees now, small, for the operator's preview: the
-    // current page fitted into `rahmen` keeping the window's shape, with the
-    // frame of a playing video. A null picture while the window is hidden.
-    QPixmap vorschauBild(const QSize& rahmen) const;
+    // window's picture fitted into `rahmen` keeping its shape. A null
+    // picture while the window is hidden.
+    QPixmap vorschauBild(const QSize& rahmen);
+    // The same picture made off the GUI thread: it comes through
+    // vorschauBildFertig, requests made meanwhile folded into one. False,
+    // and nothing comes, while the window is hidden.
+    bool vorschauAnfordern(const QSize& rahmen);
+    // What the audience sees now at the window's own size (displaywindow_vorschau.cpp):
+    // the pixels the window last put on the screen, brought up to date
+    // first, with the lower third over them. Where the window keeps no
+    // such pixels (not on screen, a transition over the page) the page is
+    // drawn anew, at its own size, so that effects on it come out as on
+    // the screen. Null while the window is hidden.
+    QImage ausgabeAufnahme();
 
     bool zeigtLiveQuelle() const;
     // Shows the camera whose identifier text is `geraeteId` on the video
@@ -423,6 +435,9 @@ signals:
     void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
     // A medium starts (its path) or the standard state comes (empty).
     void inhaltGewechselt(const QString& dateipfad);
+    // The picture asked for with vorschauAnfordern; null when the window
+    // shows nothing.
+    void vorschauBildFertig(const QImage& bild);
     // A page of a document was drawn on the output, the first one included.
     void dokumentSeiteGewechselt(int seite);
     // The audience sees other content now, or none (see the projector's
@@ -848,6 +863,10 @@ private:
     // Lays the lower third into a picture of the whole window (export,
     // preview); nothing while no band shows.
     void bauchbindeEinzeichnen(QPainter& maler) const;
+    // The current page drawn anew at the window's size, with a playing
+    // video's frame.
+    QImage seiteZeichnen();
+    Ausgabevorschau* vorschau = nullptr;
     bool blackScreenAn = false;
     QWidget* seiteVorBlackScreen = nullptr;
     QString blackScreenPfad;

@@ -1,5 +1,6 @@
 #include "output/videobildflaeche.h"
 
+#include "app/programmfaeden.h"
 #include "output/videostromangaben.h"
 
 #include <QBackingStore>
@@ -264,10 +265,10 @@ void Videobildflaeche::quelleSetzen(const QString& datei)
     bildVergessen();
     if (datei.isEmpty())
         return;
-    // On the shared pool: reading a file may take its while and must never
-    // hold up the frames.
+    // On the program's pool: reading a file may take its while and must
+    // never hold up the frames.
     QPointer<Videobildflaeche> selbst(this);
-    QThreadPool::globalInstance()->start([selbst, datei, nummer] {
+    Programmfaeden::pool()->start([selbst, datei, nummer] {
         const Bilddarstellung gelesen = bilddarstellungLesen(datei);
         QMetaObject::invokeMethod(
                 qApp,

@@ -553,9 +553,9 @@ void WiedergabeSteuerungView::onEintraegeGeaendert()
     vorschauAktualisieren();
 }
 
-void WiedergabeSteuerungView::ausgabeBildQuelleSetzen(std::function<QPixmap(const QSize&)> quelle)
+void WiedergabeSteuerungView::ausgabeBildQuelleSetzen(std::function<bool(const QSize&)> anfrage)
 {
-    ausgabeBildQuelle = std::move(quelle);
+    ausgabeBildQuelle = std::move(anfrage);
     if (ausgabeBildQuelle && !ausgabeBildTimer) {
         ausgabeBildTimer = new QTimer(this);
         ausgabeBildTimer->setObjectName(QStringLiteral("ausgabeBildTimer"));
@@ -680,25 +680,49 @@ void WiedergabeSteuerungView::vorschauBildZeichnen()
     }
     vorschauVeraltet = false;
     // The projector's own picture first: it is what the audience sees,
-    // whoever put it there.
-    QPixmap bild = ausgabeBildQuelle ? ausgabeBildQuelle(QSize(vorschauBreite, vorschauHoehe)) : QPixmap();
+    // whoever put it there. It is made off the GUI thread and comes later;
+    // the preview keeps what it shows until then.
+    if (ausgabeBildQuelle && ausgabeBildQuelle(QSize(vorschauBreite, vorschauHoehe)))
+        return;
+    eintragsbildZeigen();
+}
+
+void WiedergabeSteuerungView::ausgabeBildEingetroffen(const QImage& bild)
+{
+    if (!vorschauSichtbar()) {
+        vorschauVeraltet = true;
+        return;
+    }
+    if (bild.isNull())
+        eintragsbildZeigen();
+    else
+        vorschauBildSetzen(QPixmap::fromImage(bild));
+}
+
+void WiedergabeSteuerungView::eintragsbildZeigen()
+{
+    QPixmap bild;
     const int position = controller->aktuellePosition();
-    if (bild.isNull() && position >= 0) {
+    if (position >= 0) {
         const PlaylistEintrag aktuell = controller->eintragBeiPosition(position);
         // A document shows the page the projector shows, not its first one.
         bild = controller->aktuelleDokumentseite();
         if (bild.isNull() && !aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
             bild.load(aktuell.thumbnailPfad);
     }
-    if (!bild.isNull()) {
-        if (bild.width() > vorschauBreite || bild.height() > vorschauHoehe)
-            bild = bild.scaled(vorschauBreite, vorschauHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        vorschauBild->setPixmap(bild);
-    } else if (position >= 0) {
+    if (!bild.isNull())
+        vorschauBildSetzen(std::move(bild));
+    else if (position >= 0)
         vorschauBild->setText(tr("(kein Bild)"));
-    } else {
+    else
         vorschauBild->clear();
-    }
+}
+
+void WiedergabeSteuerungView::vorschauBildSetzen(QPixmap bild)
+{
+    if (bild.width() > vorschauBreite || bild.height() > vorschauHoehe)
+        bild = bild.scaled(vorschauBreite, vorschauHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    vorschauBild->setPixmap(bild);
 }
 
 // --- Clock ------------------------------------------------------------------------------------

@@ -62,11 +62,13 @@ public:
     // Applies the clock setting (shown or hidden).
     void uhrSichtbarkeitAktualisieren();
 
-    // What the projector shows, drawn into a frame of the given size; a null
-    // picture while the output is off. With it the preview follows the
+    // Asks the output for what the projector shows, fitted into a frame
+    // of the given size; the picture comes later through
+    // ausgabeBildEingetroffen. The request answers false, and no picture
+    // comes, while the output is off. With it the preview follows the
     // projector whatever put the picture there; without it (or while the
     // output is off) the preview shows the current entry's thumbnail.
-    void ausgabeBildQuelleSetzen(std::function<QPixmap(const QSize&)> quelle);
+    void ausgabeBildQuelleSetzen(std::function<bool(const QSize&)> anfrage);
     // The name of what a tab shows live on the projector (the scoreboard);
     // empty when the projector shows nothing of the kind. While no playlist
     // entry is current the panel names that instead of "nothing active".
@@ -91,6 +93,9 @@ public slots:
     // The output's picture changed: the preview is drawn again once the
     // events of the change are through (several reports draw once).
     void ausgabeBildAktualisieren();
+    // The output's picture asked for; null when the output shows nothing,
+    // and the entry's own picture stands in.
+    void ausgabeBildEingetroffen(const QImage& bild);
     // What the projector shows may have changed: the current name is asked
     // for again once the events of the change are through.
     void ausgabeNameAktualisieren();
@@ -129,6 +134,10 @@ private:
     // calls before then are folded into that one run.
     void einmalNachher(bool& vorgemerkt, void (WiedergabeSteuerungView::*arbeit)());
     void vorschauBildZeichnen();
+    // The preview without the output's picture: the current document page
+    // or the entry's thumbnail.
+    void eintragsbildZeigen();
+    void vorschauBildSetzen(QPixmap bild);
     bool vorschauSichtbar() const;
     void ausgabeBildTaktAnpassen();
     void wiederholungKnopfAktualisieren(bool an);
@@ -161,7 +170,7 @@ private:
     QLabel* naechstesLabel = nullptr;
     QLabel* uhrLabel = nullptr;
     QTimer* uhrTimer = nullptr;
-    std::function<QPixmap(const QSize&)> ausgabeBildQuelle;
+    std::function<bool(const QSize&)> ausgabeBildQuelle;
     bool ausgabeBildVorgemerkt = false;
     // Draws the projector's picture again now and then, for what changes
     // without a report (a running video, the scoreboard's rows).

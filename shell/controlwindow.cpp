@@ -470,9 +470,11 @@ void ControlWindow::wiedergabeVerbinden()
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     // The panel's preview shows what the projector shows, whoever put it
     // there: a new medium or slide, another page, a turned document page.
-    wiedergabeView->ausgabeBildQuelleSetzen([this](const QSize& rahmen) {
-        return displayWindow ? displayWindow->vorschauBild(rahmen) : QPixmap();
-    });
+    // The picture is made off the GUI thread from the output's own pixels.
+    wiedergabeView->ausgabeBildQuelleSetzen(
+            [this](const QSize& rahmen) { return displayWindow && displayWindow->vorschauAnfordern(rahmen); });
+    connect(displayWindow, &DisplayWindow::vorschauBildFertig, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeBildEingetroffen);
     connect(displayWindow, &DisplayWindow::inhaltGewechselt, wiedergabeView,
             &WiedergabeSteuerungView::ausgabeBildAktualisieren);
     connect(displayWindow, &DisplayWindow::zeitAnzeigeBeendet, wiedergabeView,

@@ -1,5 +1,6 @@
 #include "app/katalogoeffnung/begleitprobe.h"
 
+#include "app/programmfaeden.h"
 #include "database/eigeneverbindung.h"
 
 #include "app/sicherungsfolge.h"
@@ -218,7 +219,8 @@ Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Sei
     // The catalogue alone is read meanwhile on another thread (a connection
     // of its own there): the start waits for the longer of the two reads,
     // not for both.
-    QFuture<std::optional<Stand>> allein = QtConcurrent::run([katalog] { return alleinGelesen(katalog); });
+    QFuture<std::optional<Stand>> allein
+        = QtConcurrent::run(Programmfaeden::pool(), [katalog] { return alleinGelesen(katalog); });
     {
         // Opened for writing, as the start opens it: SQLite rolls back or
         // takes the log over at its first look, and at the close folds a

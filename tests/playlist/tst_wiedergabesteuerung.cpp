@@ -596,7 +596,9 @@ private slots:
         p.u.anzeige.resize(640, 360);
         p.u.anzeige.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.u.anzeige));
-        p.panel.ausgabeBildQuelleSetzen([&p](const QSize& rahmen) { return p.u.anzeige.vorschauBild(rahmen); });
+        p.panel.ausgabeBildQuelleSetzen([&p](const QSize& rahmen) { return p.u.anzeige.vorschauAnfordern(rahmen); });
+        connect(&p.u.anzeige, &DisplayWindow::vorschauBildFertig, &p.panel,
+                &WiedergabeSteuerungView::ausgabeBildEingetroffen);
         connect(&p.u.anzeige, &DisplayWindow::inhaltGewechselt, &p.panel,
                 &WiedergabeSteuerungView::ausgabeBildAktualisieren);
         connect(&p.u.anzeige, &DisplayWindow::zeitAnzeigeBeendet, &p.panel,
@@ -656,9 +658,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&p.panel));
         p.panel.ausgabeBildQuelleSetzen([&](const QSize& rahmen) {
             ++gezeichnet;
-            QPixmap bild(rahmen);
+            QImage bild(rahmen, QImage::Format_RGB32);
             bild.fill(farbe);
-            return bild;
+            p.panel.ausgabeBildEingetroffen(bild);
+            return true;
         });
         p.panel.ausgangZustandSetzen(true);
         auto* takt = p.panel.findChild<QTimer*>(QStringLiteral("ausgabeBildTimer"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/programmfaeden.h"
 #include "output/deckbildlader.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ void loeschenWaehrendGelesenWird(std::unique_ptr<T>& besitzer, std::optional<Les
     QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
     besitzer.reset();
     halt.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    Programmfaeden::pool()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

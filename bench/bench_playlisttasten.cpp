@@ -1,0 +1,477 @@
+// An operator stepping through a playlist of clips with the keyboard in
+// the control window: Down and F5 in the playlist, four times a second,
+// with the playback panel and its preview of the projector in view.
+//
+// The whole program runs in a child process (its real entry function, a
+// fresh data folder; the offscreen platform with a 1280 x 720 operator's
+// screen and a 1920 x 1080 projector, 3840 x 2160 with "--4k", unless
+// DISPLAY or QT_QPA_PLATFORM say otherwise). Once the control window shows
+// it is set to 1280 x 720; the clips (4K and full-HD H.264, full-HD VP9,
+// 720p HEVC, 4K HEVC, MPEG-4) are added to a playlist, one entry more than
+// there are presses, each entry under a name of its own (a hard link), the
+// output goes live, the list takes the keys and F5 puts its first entry
+// on the projector. Then a thread of the child hands the GUI thread Down
+// and F5 every 250 ms as the window system hands over keys: they wait in
+// the event queue while the GUI thread is busy, and go to the widget that
+// has the keys as the window gives them (asked first whether it takes the
+// key before the window's shortcuts).
+//
+// Prints:
+//  - the longest time the GUI thread did not answer: a timer of the GUI
+//    thread ticks every 10 ms, and the longest gap between two ticks, less
+//    the 10 ms, is the longest the window stood;
+//  - whether the projector shows the entry chosen last 1 s after the last
+//    key (its file went to the output and its first frame came), and when
+//    its frame came;
+//  - beside it, the same timer in the measuring process, which waits
+//    meanwhile: how long the machine's load alone holds a thread.
+// A run counts only when the list was filled, the output went live and the
+// first F5 put the first entry on the projector; else it ends with code 3.
+// Goal: the window answers within 250 ms, and the last chosen clip is on
+// the projector within 1 s of the last key.
+//
+//   bench_playlisttasten [presses=100] [--ruhig] [--4k]
+//
+// A busy loop runs on every core unless "--ruhig" is given.
+#include "app/programmstart.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+#include "playlist/playlistliste.h"
+#include "playlist/wiedergabesteuerungview.h"
+#include "shell/controlwindow.h"
+
+#include "benchhilfe.h"
+#include "steuerfenster.h"
+#include "videohilfe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char* const kindSchalter = "--kind";
+// The start's deferred work (the sound check among it) is through by then.
+constexpr int vorbereitungMs = 5000;
+constexpr int tastenabstandMs = 250;
+constexpr qint64 antwortZielMs = 250;
+constexpr qint64 projektorZielMs = 1000;
+
+// In the child: the run once the control window is exposed.
+class Ablauf : public QObject
+{
+public:
+    QStringList dateien;
+    int anzahl = 0;
+    bool gezeigt = false;
+    bool gestartet = false;
+    QString fehler;
+    QStringList boxen;
+
+    ControlWindow* kontrolle = nullptr;
+    PlaybackController* controller = nullptr;
+    DisplayWindow* ausgabe = nullptr;
+    PlaylistListe* liste = nullptr;
+
+    // The GUI thread's heartbeat.
+    qint64 vorigerTakt = 0;
+    qint64 laengsteLuecke = 0;
+    qint64 laengsteLueckeBei = 0;
+    int lueckenUeberZiel = 0;
+    qint64 beginn = 0;
+
+    // The projector: the file sent last and when its first frame came.
+    QString aufAusgabe;
+    qint64 aufAusgabeSeit = 0;
+    qint64 bildSeit = 0;
+    int tastenGenommen = 0;
+    QString beiFrist;
+    qint64 bildBeiFrist = 0;
+    std::atomic<qint64> letzteTasteGeplant{0};
+    std::thread tastenfaden;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        ControlWindow* k = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
+        if (!k)
+            return false;
+        gezeigt = true;
+        kontrolle = k;
+        QTimer::singleShot(0, k, [k] {
+            k->showNormal();
+            k->setGeometry(QRect(k->screen()->geometry().topLeft(), QSize(1280, 720)));
+        });
+        QTimer::singleShot(vorbereitungMs, k, [this] { vorbereiten(); });
+        return false;
+    }
+
+    void abbrechen(const QString& grund)
+    {
+        fehler = grund;
+        kontrolle->close();
+    }
+
+    // Waits with the event loop running until `bedingung` holds, at most
+    // `grenzeMs`.
+    static bool abwarten(const std::function<bool()>& bedingung, int grenzeMs)
+    {
+        const qint64 ende = jetztMs() + grenzeMs;
+        while (!bedingung()) {
+            if (jetztMs() > ende)
+                return false;
+            laufenLassen(20);
+        }
+        return true;
+    }
+
+    // A key as the window hands it to the widget that has the keys: first
+    // asked whether that widget takes it before the window's shortcuts
+    // (the list takes its live key), then pressed and let go.
+    void taste(int schluessel)
+    {
+        QWidget* ziel = QApplication::focusWidget();
+        if (!ziel)
+            return;
+        QKeyEvent vorab(QEvent::ShortcutOverride, schluessel, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &vorab);
+        QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, schluessel, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &los);
+    }
+
+    void vorbereiten()
+    {
+        auto* boxwache = new QTimer(kontrolle);
+        QObject::connect(boxwache, &QTimer::timeout, [this] { boxen << meldungsfensterBeantworten(); });
+        boxwache->start(100);
+
+        auto* editor = kontrolle->findChild<PlaylistEditorView*>();
+        auto* steuerung = kontrolle->findChild<WiedergabeSteuerungView*>();
+        controller = kontrolle->findChild<PlaybackController*>();
+        liste = editor ? editor->findChild<PlaylistListe*>() : nullptr;
+        if (!editor || !steuerung || !controller || !liste)
+            return abbrechen(QStringLiteral("Playlist, Wiedergabefeld oder Wiedergabe nicht gefunden"));
+        kontrolle->onOrdnerZurPlaylistHinzufuegen(dateien);
+        if (!abwarten([this] { return controller->eintragAnzahl() == dateien.size(); }, 600000))
+            return abbrechen(QStringLiteral("die Liste hat %1 von %2 Eintraegen")
+                                     .arg(controller->eintragAnzahl())
+                                     .arg(dateien.size()));
+        // The projector is the screen the control window is not on.
+        bool beamerGewaehlt = false;
+        for (QComboBox* box : steuerung->findChildren<QComboBox*>()) {
+            for (int i = 0; i < box->count() && !beamerGewaehlt; ++i) {
+                auto* schirm = box->itemData(i).value<QScreen*>();
+                if (schirm && schirm != kontrolle->screen()) {
+                    box->setCurrentIndex(i);
+                    beamerGewaehlt = true;
+                }
+            }
+        }
+        if (!beamerGewaehlt)
+            return abbrechen(QStringLiteral("kein zweiter Bildschirm fuer den Beamer"));
+        if (!QMetaObject::invokeMethod(steuerung, "onLuvoGeklickt"))
+            return abbrechen(QStringLiteral("LUVO liess sich nicht druecken"));
+        if (!abwarten([this] { return (ausgabe = sichtbaresAusgabefenster()) && ausgabe->isVisible(); }, 30000))
+            return abbrechen(QStringLiteral("die Ausgabe ging nicht live"));
+        if (!steuerung->isVisible())
+            return abbrechen(QStringLiteral("das Wiedergabefeld mit der Vorschau ist nicht zu sehen"));
+        QObject::connect(ausgabe, &DisplayWindow::inhaltGewechselt, [this](const QString& pfad) {
+            aufAusgabe = pfad;
+            aufAusgabeSeit = jetztMs();
+            bildSeit = 0;
+        });
+        QObject::connect(ausgabe, &DisplayWindow::projektorInhaltGewechselt, [this] {
+            if (!aufAusgabe.isEmpty() && bildSeit == 0)
+                bildSeit = jetztMs();
+        });
+
+        // The operator opens the playlist tab, clicks into the list on its
+        // first entry and presses F5.
+        for (QWidget* w = editor; w && w != kontrolle; w = w->parentWidget()) {
+            if (auto* reiter = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                reiter->setCurrentWidget(w);
+        }
+        kontrolle->raise();
+        kontrolle->activateWindow();
+        if (!abwarten([this] { return QApplication::activeWindow() == kontrolle; }, 10000))
+            return abbrechen(QStringLiteral("das Steuerfenster wurde nicht aktiv"));
+        liste->setFocus(Qt::MouseFocusReason);
+        liste->setCurrentIndex(liste->model()->index(0, 0));
+        if (!abwarten([this] { return QApplication::focusWidget() == liste; }, 10000))
+            return abbrechen(QStringLiteral("die Liste nahm die Tasten nicht"));
+        taste(Qt::Key_F5);
+        if (!abwarten([this] { return aufAusgabe == dateien.constFirst() && bildSeit > 0; }, 60000))
+            return abbrechen(QStringLiteral("F5 brachte den ersten Eintrag nicht auf den Projektor (dort: %1; "
+                                            "Tasten bei %2, aktives Fenster %3)")
+                                     .arg(aufAusgabe.isEmpty() ? QStringLiteral("nichts") : aufAusgabe,
+                                          QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                                                                      : QStringLiteral("niemandem"),
+                                          QApplication::activeWindow() ? QString::fromLatin1(QApplication::activeWindow()->metaObject()->className())
+                                                                       : QStringLiteral("keines")));
+        laufenLassen(2000);
+
+        auto* takt = new QTimer(kontrolle);
+        takt->setTimerType(Qt::PreciseTimer);
+        QObject::connect(takt, &QTimer::timeout, [this] {
+            const qint64 t = jetztMs();
+            const qint64 luecke = t - vorigerTakt - 10;
+            if (luecke >= antwortZielMs)
+                ++lueckenUeberZiel;
+            if (luecke > laengsteLuecke) {
+                laengsteLuecke = luecke;
+                laengsteLueckeBei = t - beginn;
+            }
+            vorigerTakt = t;
+        });
+        beginn = jetztMs();
+        vorigerTakt = beginn;
+        takt->start(10);
+        gestartet = true;
+        std::printf("%d Mal Down + F5, alle %d ms\n", anzahl, tastenabstandMs);
+        std::fflush(stdout);
+
+        // The keys come at their times whatever the GUI thread does; they
+        // wait in its queue as the window system's do.
+        tastenfaden = std::thread([this] {
+            for (int i = 1; i <= anzahl; ++i) {
+                const qint64 wann = beginn + qint64(i) * tastenabstandMs;
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::max<qint64>(0, wann - jetztMs())));
+                letzteTasteGeplant.store(jetztMs());
+                QMetaObject::invokeMethod(
+                        kontrolle,
+                        [this] {
+                            taste(Qt::Key_Down);
+                            taste(Qt::Key_F5);
+                            if (++tastenGenommen % 20 == 0) {
+                                std::printf("  %d Mal gedrueckt, bisher laengstens %lld ms ohne Antwort\n",
+                                            tastenGenommen, static_cast<long long>(laengsteLuecke));
+                                std::fflush(stdout);
+                            }
+                            if (tastenGenommen == anzahl) {
+                                // What the projector shows 1 s after the last key.
+                                const qint64 frist = letzteTasteGeplant.load() + projektorZielMs;
+                                QTimer::singleShot(int(std::max<qint64>(0, frist - jetztMs())), kontrolle, [this] {
+                                    beiFrist = aufAusgabe;
+                                    bildBeiFrist = bildSeit;
+                                });
+                                QTimer::singleShot(3000, kontrolle, [this] { kontrolle->close(); });
+                            }
+                        },
+                        Qt::QueuedConnection);
+            }
+        });
+    }
+};
+
+Ablauf* ablauf = nullptr;
+
+void ablaufEinsetzen()
+{
+    if (ablauf)
+        qApp->installEventFilter(ablauf);
+}
+Q_COREAPP_STARTUP_FUNCTION(ablaufEinsetzen)
+
+int kindLaufen(char** argv, int anzahl)
+{
+    Ablauf a;
+    a.anzahl = anzahl;
+    a.dateien = qEnvironmentVariable("BENCH_CLIPS").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ablauf = &a;
+    int kindArgc = 1;
+    const int ergebnis = qMain(kindArgc, argv);
+    ablauf = nullptr;
+    if (a.tastenfaden.joinable())
+        a.tastenfaden.join();
+    std::printf("Programm beendet mit %d\n", ergebnis);
+    for (const QString& box : a.boxen)
+        std::printf("  Meldungsfenster: %s\n", qPrintable(box));
+    if (!a.gezeigt || !a.gestartet || !a.fehler.isEmpty()) {
+        std::printf("Misst nichts: %s\n",
+                    qPrintable(a.fehler.isEmpty() ? QStringLiteral("das Steuerfenster erschien nicht") : a.fehler));
+        return 3;
+    }
+    const QString letzter = a.dateien.value(anzahl);
+    const bool zeigtLetzten = a.beiFrist == letzter && a.bildBeiFrist > 0;
+    const qint64 nachTaste = zeigtLetzten ? a.bildBeiFrist - a.letzteTasteGeplant.load() : -1;
+    std::printf("Tasten genommen: %d von %d\n", a.tastenGenommen, anzahl);
+    std::printf("Laengste Zeit ohne Antwort des GUI-Threads: %lld ms (%.1f s nach der ersten Taste); %d Mal %lld ms "
+                "oder laenger\n",
+                static_cast<long long>(a.laengsteLuecke), a.laengsteLueckeBei / 1000.0, a.lueckenUeberZiel,
+                static_cast<long long>(antwortZielMs));
+    if (zeigtLetzten)
+        std::printf("Der zuletzt gewaehlte Eintrag (%s) war %lld ms nach der letzten Taste auf dem Projektor\n",
+                    qPrintable(QFileInfo(letzter).fileName()), static_cast<long long>(nachTaste));
+    else
+        std::printf("1 s nach der letzten Taste zeigt der Projektor nicht den zuletzt gewaehlten Eintrag (%s), "
+                    "sondern %s%s\n",
+                    qPrintable(QFileInfo(letzter).fileName()),
+                    a.beiFrist.isEmpty() ? "nichts" : qPrintable(QFileInfo(a.beiFrist).fileName()),
+                    a.beiFrist == letzter ? " ohne ein Bild davon" : "");
+    const bool erreicht = a.tastenGenommen == anzahl && zeigtLetzten && nachTaste <= projektorZielMs
+                       && a.laengsteLuecke < antwortZielMs;
+    std::printf("Ziel (Antwort unter %lld ms, letzter Eintrag binnen %lld ms auf dem Projektor): %s\n",
+                static_cast<long long>(antwortZielMs), static_cast<long long>(projektorZielMs),
+                erreicht ? "erreicht" : "VERFEHLT");
+    return erreicht ? 0 : 1;
+}
+
+QStringList kodierung(const char* codec, const char* pixel)
+{
+    QStringList a{QStringLiteral("-c:v"), QString::fromLatin1(codec), QStringLiteral("-pix_fmt"),
+                  QString::fromLatin1(pixel)};
+    if (qstrcmp(codec, "libx264") == 0 || qstrcmp(codec, "libx265") == 0)
+        a << QStringLiteral("-preset") << QStringLiteral("ultrafast");
+    if (qstrcmp(codec, "libx265") == 0)
+        a << QStringLiteral("-tag:v") << QStringLiteral("hvc1") << QStringLiteral("-x265-params")
+          << QStringLiteral("log-level=error");
+    if (qstrcmp(codec, "libvpx-vp9") == 0)
+        a << QStringLiteral("-deadline") << QStringLiteral("realtime") << QStringLiteral("-cpu-used")
+          << QStringLiteral("8") << QStringLiteral("-c:a") << QStringLiteral("libopus");
+    else
+        a << QStringLiteral("-c:a") << QStringLiteral("aac");
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], kindSchalter) == 0)
+        return kindLaufen(argv, QByteArray(argv[2]).toInt());
+
+    const Startvorgaben vorgaben = startvorgabenLesen(argc, argv, 100);
+    QTemporaryDir arbeit;
+    const QDir ordner(arbeit.path());
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
+        const QString konfig = ordner.filePath(QStringLiteral("bildschirme"));
+        QDir().mkpath(konfig);
+        if (!offscreenBildschirmeEinrichten(konfig, {{"A_BEDIENUNG", 1280, 720},
+                                                     {"B_PROJEKTOR", vorgaben.beamer.width(), vorgaben.beamer.height()}}))
+            return 2;
+    }
+    QCoreApplication app(argc, argv);
+
+    std::printf("Clips werden gemacht ...\n");
+    std::fflush(stdout);
+    struct Clip
+    {
+        const char* name;
+        const char* groesse;
+        QStringList codec;
+    };
+    const QList<Clip> clips{
+            {"4k-h264.mp4", "3840x2160", kodierung("libx264", "yuv420p")},
+            {"hd-h264.mp4", "1920x1080", kodierung("libx264", "yuv420p")},
+            {"hd-vp9.webm", "1920x1080", kodierung("libvpx-vp9", "yuv420p")},
+            {"720-hevc.mp4", "1280x720", kodierung("libx265", "yuv420p")},
+            {"4k-hevc.mp4", "3840x2160", kodierung("libx265", "yuv420p")},
+            {"hd-mpeg4.mp4", "1920x1080", kodierung("mpeg4", "yuv420p")},
+    };
+    QStringList gemacht;
+    for (const Clip& c : clips) {
+        const QString datei = ordner.filePath(QString::fromLatin1(c.name));
+        if (!testclipErzeugen(datei, QString::fromLatin1(c.groesse), 8, c.codec)) {
+            std::printf("ffmpeg fehlt oder scheiterte bei %s\n", c.name);
+            return 2;
+        }
+        gemacht << datei;
+    }
+    // One entry more than presses, each under a name of its own, so that the
+    // projector's file names the entry.
+    const QString eintraege = ordner.filePath(QStringLiteral("liste"));
+    QDir().mkpath(eintraege);
+    QStringList liste;
+    for (int i = 0; i <= vorgaben.anzahl; ++i) {
+        const QString quelle = gemacht.at(i % gemacht.size());
+        const QString ziel = QDir(eintraege).filePath(
+                QStringLiteral("eintrag%1-%2").arg(i, 3, 10, QLatin1Char('0')).arg(QFileInfo(quelle).fileName()));
+        if (::link(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) != 0) {
+            std::printf("Verweis %s liess sich nicht anlegen\n", qPrintable(ziel));
+            return 2;
+        }
+        liste << ziel;
+    }
+
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    const QString heim = ordner.filePath(QStringLiteral("heim"));
+    QDir().mkpath(heim);
+    umgebung.insert(QStringLiteral("HOME"), heim);
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/.local/share"));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/.config"));
+    umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/.cache"));
+    umgebung.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
+    umgebung.insert(QStringLiteral("BENCH_CLIPS"), liste.join(QLatin1Char('\n')));
+
+    std::optional<Dauerlast> dauerlast;
+    if (vorgaben.last)
+        dauerlast.emplace(QThread::idealThreadCount());
+    std::printf("%d Clips in %d Eintraegen, Steuerfenster 1280x720, Beamer %dx%d, %s\n", int(gemacht.size()),
+                int(liste.size()), vorgaben.beamer.width(), vorgaben.beamer.height(),
+                vorgaben.last ? "jeder Kern mit einer Dauerschleife belegt" : "ohne Last");
+    std::fflush(stdout);
+
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setWorkingDirectory(arbeit.path());
+    // The program's own log stays out of the figures.
+    kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QString::fromLatin1(kindSchalter), QString::number(vorgaben.anzahl)});
+    qint64 eigeneLuecke = 0;
+    qint64 eigenerTakt = jetztMs();
+    QTimer takt;
+    takt.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        const qint64 t = jetztMs();
+        eigeneLuecke = std::max(eigeneLuecke, t - eigenerTakt - 10);
+        eigenerTakt = t;
+    });
+    takt.start(10);
+    bool abgebrochen = false;
+    const int grenzeMs = 20 * 60000;
+    QTimer::singleShot(grenzeMs, &app, [&] {
+        abgebrochen = true;
+        kind.kill();
+    });
+    QObject::connect(&kind, &QProcess::finished, &app, &QCoreApplication::quit);
+    app.exec();
+    takt.stop();
+    std::printf("Zum Vergleich, ein 10-ms-Takt in diesem Messprozess: laengstens %lld ms ohne Antwort\n",
+                static_cast<long long>(eigeneLuecke));
+    if (abgebrochen) {
+        kind.waitForFinished();
+        std::printf("Das Programm endete nicht in %d min: abgebrochen\n", grenzeMs / 60000);
+        return 1;
+    }
+    if (kind.exitStatus() == QProcess::CrashExit) {
+        std::printf("Das Programm ist abgestuerzt\n");
+        return 1;
+    }
+    return kind.exitCode();
+}

@@ -1,0 +1,90 @@
+#include "output/ausgabevorschau.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+Ausgabevorschau::Ausgabevorschau(Aufnahme aufnahme, Ruhig ruhig, QObject* parent)
+    : QObject(parent)
+    , aufnahme(std::move(aufnahme))
+    , ruhig(std::move(ruhig))
+{
+    faden.setObjectName(QStringLiteral("lumenvia-vorschau"));
+    faden.setMaxThreadCount(1);
+    wiederholung.setSingleShot(true);
+    wiederholung.setInterval(wiederholungMs);
+    connect(&wiederholung, &QTimer::timeout, this, &Ausgabevorschau::aufnehmen);
+}
+
+Ausgabevorschau::~Ausgabevorschau()
+{
+    // A scaling under way reads only its own copy; it is let finish.
+    faden.waitForDone();
+}
+
+void Ausgabevorschau::anfordern(const QSize& neu)
+{
+    rahmen = neu;
+    if (vorgemerkt || wiederholung.isActive())
+        return;
+    vorgemerkt = true;
+    // After the events queued now: the change that asked for a picture may
+    // still be drawn by them.
+    QMetaObject::invokeMethod(this, &Ausgabevorschau::aufnehmen, Qt::QueuedConnection);
+}
+
+void Ausgabevorschau::aufnehmen()
+{
+    vorgemerkt = false;
+    if (ruhig && !ruhig()) {
+        wiederholung.start();
+        return;
+    }
+    QImage gross = aufnahme ? aufnahme() : QImage();
+    ++nummer;
+    if (gross.isNull() || rahmen.isEmpty()) {
+        wartend = QImage();
+        emit bildFertig(QImage());
+        return;
+    }
+    if (inArbeit) {
+        wartend = std::move(gross);
+        wartendRahmen = rahmen;
+        return;
+    }
+    skalieren(std::move(gross), rahmen);
+}
+
+void Ausgabevorschau::skalieren(QImage gross, QSize ziel)
+{
+    inArbeit = true;
+    const quint64 diese = nummer;
+    auto* waechter = new QFutureWatcher<QImage>(this);
+    connect(waechter, &QFutureWatcherBase::finished, this, [this, waechter, diese] {
+        waechter->deleteLater();
+        skaliert(diese, waechter->result());
+    });
+    waechter->setFuture(QtConcurrent::run(&faden, [gross = std::move(gross), ziel] { return verkleinern(gross, ziel); }));
+}
+
+void Ausgabevorschau::skaliert(quint64 diese, const QImage& klein)
+{
+    inArbeit = false;
+    if (!wartend.isNull()) {
+        QImage naechstes = std::move(wartend);
+        wartend = QImage();
+        skalieren(std::move(naechstes), wartendRahmen);
+        return;
+    }
+    if (diese == nummer)
+        emit bildFertig(klein);
+}
+
+QImage Ausgabevorschau::verkleinern(const QImage& bild, const QSize& rahmen)
+{
+    if (bild.isNull() || rahmen.isEmpty())
+        return QImage();
+    const QSize ziel = bild.size().scaled(rahmen, Qt::KeepAspectRatio).boundedTo(bild.size()).expandedTo(QSize(1, 1));
+    if (ziel == bild.size())
+        return bild;
+    return bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

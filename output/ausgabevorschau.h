@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+
+// Makes the operator's small picture of what the projector shows. The
+// picture is taken from the output's own pixels on the GUI thread (a copy,
+// no drawing anew) and scaled down once on a thread of this object's own,
+// so that neither the scaling nor a pool that other work fills holds the
+// control window. Requests are folded: one picture is taken for all the
+// requests made before the event loop comes round, and while one is being
+// scaled only the newest taken after it waits; an older result is never
+// handed out after a newer request.
+class Ausgabevorschau : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The output's picture at its own size, on the GUI thread; a null
+    // picture while it shows nothing.
+    using Aufnahme = std::function<QImage()>;
+    // Whether the output's pixels show its page now; false while something
+    // passes over them for a moment (a transition), which is waited out.
+    using Ruhig = std::function<bool()>;
+
+    Ausgabevorschau(Aufnahme aufnahme, Ruhig ruhig, QObject* parent = nullptr);
+    ~Ausgabevorschau() override;
+
+    // Asks for the picture fitted into `rahmen`; it comes through
+    // bildFertig.
+    void anfordern(const QSize& rahmen);
+
+    // `bild` fitted into `rahmen` keeping its shape, smoothly; never
+    // larger than `bild`.
+    static QImage verkleinern(const QImage& bild, const QSize& rahmen);
+
+    // How long a transition is waited out before looking again.
+    static constexpr int wiederholungMs = 40;
+
+signals:
+    // The newest picture asked for; null when the output shows nothing.
+    void bildFertig(const QImage& bild);
+
+private:
+    void aufnehmen();
+    void skalieren(QImage gross, QSize rahmen);
+    void skaliert(quint64 nummer, const QImage& klein);
+
+    Aufnahme aufnahme;
+    Ruhig ruhig;
+    QSize rahmen;
+    bool vorgemerkt = false;
+    QTimer wiederholung;
+    // One thread: pictures are scaled one after the other.
+    QThreadPool faden;
+    bool inArbeit = false;
+    QImage wartend;
+    QSize wartendRahmen;
+    // Counts the pictures taken: a scaling that finishes after a newer
+    // one was taken is not shown.
+    quint64 nummer = 0;
+};

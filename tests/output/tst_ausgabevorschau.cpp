@@ -1,0 +1,236 @@
+// The operator's preview shows what the projector shows, for every kind of
+// slide and with every text option: the preview's pixels against the
+// projector's own, scaled the same way.
+#include "database/kalenderereignisinfo.h"
+#include "database/liedabschnittanzeige.h"
+#include "database/versanzeige.h"
+#include "media/mediaobject.h"
+#include "output/displaywindow.h"
+
+#include "anzeigetestmittel.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Anzeigetest;
+
+namespace {
+
+// The panel's preview frame.
+const QSize vorschauRahmen(220, 165);
+
+// The window's pixels as the platform holds them, drawn now.
+QImage fensterbild(QWidget& fenster)
+{
+    fenster.repaint();
+    return fenster.screen()->grabWindow(fenster.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void auffrischen()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The mean grey of the picture, read at every `schritt`-th pixel.
+double helligkeit(const QImage& bild, int schritt = 1)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    double summe = 0;
+    int anzahl = 0;
+    for (int y = 0; y < rgb.height(); y += schritt) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); x += schritt, ++anzahl)
+            summe += qGray(zeile[x]);
+    }
+    return anzahl == 0 ? 0 : summe / anzahl;
+}
+
+// The mean difference of the two pictures per pixel and channel (0..255);
+// pictures of another size differ completely.
+double abweichung(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double summe = 0;
+    for (int zeile = 0; zeile < x.height(); ++zeile) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(zeile));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(zeile));
+        for (int s = 0; s < x.width(); ++s)
+            summe += qAbs(qRed(p[s]) - qRed(q[s])) + qAbs(qGreen(p[s]) - qGreen(q[s]))
+                   + qAbs(qBlue(p[s]) - qBlue(q[s]));
+    }
+    return summe / (3.0 * x.width() * x.height());
+}
+
+// The projector's picture as small as the preview is: fitted into the
+// frame, smoothly.
+QImage verkleinert(const QImage& bild)
+{
+    return bild.scaled(bild.size().scaled(vorschauRahmen, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
+// The same picture to the eye: as bright (text drawn small keeps its ink)
+// and pixel by pixel close; small text drawn at another scale differs a
+// little at its edges.
+bool gleich(const QImage& ist, const QImage& soll)
+{
+    const double hell = helligkeit(soll);
+    return abweichung(ist, soll) < 10 && qAbs(helligkeit(ist) - hell) <= 0.25 * hell + 1;
+}
+
+MediaObject medium(Medientyp typ, const QString& pfad)
+{
+    MediaObject o;
+    o.medientyp = typ;
+    o.dateipfad = pfad;
+    o.titel = QStringLiteral("Titel");
+    return o;
+}
+
+} // namespace
+
+class TstAusgabevorschau : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir ordner;
+
+    // Shows one kind of slide; false when the test cannot make it here.
+    bool zeigen(DisplayWindow& w, const QString& art)
+    {
+        if (art == QLatin1String("Bibelvers")) {
+            VersAnzeige b;
+            b.werkKuerzel = QStringLiteral("LU");
+            b.buchname = QStringLiteral("Johannes");
+            b.kapitel = 3;
+            b.verse = {{16, QStringLiteral("Also hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab,"), 3}};
+            b.zusammenhaengend = true;
+            w.versAnzeigen({b}, 0);
+        } else if (art == QLatin1String("Liedabschnitt")) {
+            LiedAbschnittAnzeige a;
+            a.liedTitel = QStringLiteral("Großer Gott, wir loben dich");
+            a.label = QStringLiteral("Strophe 1");
+            a.text = QStringLiteral("Großer Gott, wir loben dich,\nHerr, wir preisen deine Stärke.");
+            a.anzahl = 3;
+            w.liedAnzeigen(a, 0);
+        } else if (art == QLatin1String("Termin")) {
+            w.kalenderSchriftEinstellungenSetzen(40, QStringLiteral("DejaVu Sans"));
+            w.kalenderTextfarbeSetzen(Qt::white);
+            KalenderEreignisInfo e;
+            e.id = 1;
+            e.titel = QStringLiteral("Gemeindeabend");
+            e.startZeitpunkt = QDateTime(QDate(2026, 12, 6), QTime(18, 30));
+            e.endeZeitpunkt = e.startZeitpunkt.addSecs(5400);
+            e.ort = QStringLiteral("Gemeindehaus");
+            e.beschreibung = QStringLiteral("Bitte Gesangbücher mitbringen");
+            w.kalenderEventAnzeigen(e);
+        } else if (art == QLatin1String("Vermeldung")) {
+            w.vermeldungAnzeigen(QStringLiteral("Am Sonntag feiern wir Erntedank.\nBitte Gaben bis Samstag bringen."),
+                                 0, QStringLiteral("Erntedank"));
+        } else if (art == QLatin1String("Bild")) {
+            const QString pfad = ordner.filePath(QStringLiteral("viertel.png"));
+            if (!viertelbildSchreiben(pfad, QSize(640, 360), {Qt::red, Qt::green, Qt::blue, Qt::yellow}))
+                return false;
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, pfad), 0, Wiedergabeherkunft::Bibliothek);
+        } else if (art == QLatin1String("PDF-Seite")) {
+            const QString pfad = ordner.filePath(QStringLiteral("seiten.pdf"));
+            if (!pdfSchreiben(pfad, {QColor(200, 40, 40), QColor(30, 60, 200)}))
+                return false;
+            w.medienobjektAnzeigen(medium(Medientyp::Dokument, pfad), 0, Wiedergabeherkunft::Bibliothek);
+        } else if (art == QLatin1String("Videobild")) {
+            const QString pfad = ordner.filePath(QStringLiteral("farbe.mp4"));
+            if (!QFile::exists(pfad) && !farbclip(pfad, QStringLiteral("0xC83228"), 20, QStringLiteral("640x360")))
+                return false;
+            w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Bibliothek);
+        }
+        return true;
+    }
+
+    void vorbereiten(DisplayWindow& w, const QString& art, bool schatten)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(beamer));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), bildschirm(beamer)->size());
+        w.uebergangseffektSetzen(QStringLiteral("kein"), QStringLiteral("links"), 0);
+        w.bibeltextTextschattenSetzen(schatten);
+        QVERIFY(zeigen(w, art));
+        auffrischen();
+        // Pictures, pages and frames arrive from their readers; the window
+        // paints them on its own.
+        QTRY_VERIFY2_WITH_TIMEOUT(helligkeit(w.screen()->grabWindow(w.winId()).toImage(), 8) > 2,
+                                  "Der Projektor blieb schwarz.", 30000);
+        auffrischen();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(ordner.isValid()); }
+
+    void gleichtDemProjektor_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("schatten");
+        for (const char* art : {"Bibelvers", "Liedabschnitt", "Termin", "Vermeldung", "Bild", "PDF-Seite", "Videobild"}) {
+            for (const bool schatten : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, Schatten %2").arg(QLatin1String(art),
+                                                                            schatten ? QStringLiteral("an")
+                                                                                     : QStringLiteral("aus"))))
+                        << QString::fromLatin1(art) << schatten;
+        }
+    }
+
+    // The picture the preview shows, against the projector's own pixels
+    // scaled as the preview scales: taken on the spot, and made off the
+    // GUI thread as the control window asks for it, where several requests
+    // before the event loop comes round give one picture.
+    void gleichtDemProjektor()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, schatten);
+        DisplayWindow w;
+        if (art == QLatin1String("Videobild") && !ffmpegVorhanden())
+            QSKIP("Ohne ffmpeg kein Clip.");
+        vorbereiten(w, art, schatten);
+        if (QTest::currentTestFailed())
+            return;
+        const QImage soll = verkleinert(fensterbild(w));
+        const QImage ist = w.vorschauBild(vorschauRahmen).toImage();
+        const QString zahlen = QStringLiteral("Projektor %1, Vorschau %2, Abweichung %3")
+                                       .arg(helligkeit(soll), 0, 'f', 1)
+                                       .arg(helligkeit(ist), 0, 'f', 1)
+                                       .arg(abweichung(ist, soll), 0, 'f', 1);
+        QVERIFY2(gleich(ist, soll), qPrintable(zahlen));
+
+        QSignalSpy fertig(&w, &DisplayWindow::vorschauBildFertig);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(w.vorschauAnfordern(vorschauRahmen));
+        QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 10000);
+        const QImage gemacht = fertig.constFirst().constFirst().value<QImage>();
+        QVERIFY2(gleich(gemacht, soll), qPrintable(QString::number(abweichung(gemacht, soll))));
+        auffrischen();
+        QCOMPARE(fertig.size(), 1);
+        w.leeren();
+    }
+
+    // A hidden window asks for nothing; its picture is null.
+    void verborgenKeinBild()
+    {
+        DisplayWindow w;
+        QVERIFY(!w.vorschauAnfordern(vorschauRahmen));
+        QVERIFY(w.vorschauBild(vorschauRahmen).isNull());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return wieDasProgrammAusfuehren<TstAusgabevorschau>(argc, argv, QSize(1920, 1080));
+}
+
+#include "tst_ausgabevorschau.moc"
