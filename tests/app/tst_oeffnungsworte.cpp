@@ -5,6 +5,7 @@
 #include "support/testwanduhr.h"
 
 #include <QRegularExpression>
+#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -275,6 +276,12 @@ class TstOeffnungsworte : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
+    }
+
     void worte_data()
     {
         QTest::addColumn<QString>("sprache");

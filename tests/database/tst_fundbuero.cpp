@@ -50,7 +50,9 @@ bool gleich(const QJsonValue& element, const Gelesen& g)
     if (g.typ == QLatin1String("real"))
         return (e.isDouble() ? e.toDouble() : e.toString().toDouble()) == g.text.toDouble();
     if (g.typ == QLatin1String("integer"))
-        return e.isDouble() ? QString::number(qint64(e.toDouble())) == g.text : e.toString() == g.text;
+        // A JSON integer is read whole: through a double it would lose the
+        // low digits of a large one.
+        return e.isDouble() ? QString::number(e.toInteger()) == g.text : e.toString() == g.text;
     return e.isString() && e.toString() == g.text;
 }
 
