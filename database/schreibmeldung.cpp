@@ -29,8 +29,20 @@ Schreibmeldung::Schreibmeldung(Database& datenbank, QObject* parent)
 
 bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const Fehlschlag& fehler)
 {
+    return melden(geschrieben, true, wobei, fehler);
+}
+
+bool Schreibmeldung::nebenbeiErgebnis(bool geschrieben, const QString& wobei, const Fehlschlag& fehler)
+{
+    return melden(geschrieben, false, wobei, fehler);
+}
+
+bool Schreibmeldung::melden(bool geschrieben, bool inhaltGeaendert, const QString& wobei, const Fehlschlag& fehler)
+{
     if (geschrieben) {
         fehlschlaege = 0;
+        if (inhaltGeaendert)
+            emit this->geschrieben();
         return true;
     }
     const bool voll = katalog.schreibfehlerVoll(fehler.art());

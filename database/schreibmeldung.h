@@ -37,6 +37,11 @@ public:
         return ergebnis(id >= 0, wobei, fehler);
     }
 
+    // The same for a write beside what the catalogue shows (the playback
+    // log, a row per go-live): when it goes through, nobody needs to look
+    // at the catalogue again.
+    bool nebenbeiErgebnis(bool geschrieben, const QString& wobei, const Fehlschlag& fehler);
+
     // Whether a run of failures is open (no write has succeeded since).
     bool imLauf() const { return fehlschlaege > 0; }
     // The operator's text of the last failure handed in (empty before the
@@ -44,6 +49,9 @@ public:
     QString letzterText() const { return letzteMeldung; }
 
 signals:
+    // A write went through: whoever shows what the catalogue holds (the
+    // playlist's entries that lost their content) looks again.
+    void geschrieben();
     // The first failure of a run, to be shown once (a box): what was not
     // stored and why, a full disk with its folder.
     void gescheitert(const QString& text, bool datentraegerVoll);
@@ -52,6 +60,7 @@ signals:
     void erneutGescheitert(const QString& text, bool datentraegerVoll, int anzahl);
 
 private:
+    bool melden(bool geschrieben, bool inhaltGeaendert, const QString& wobei, const Fehlschlag& fehler);
     QString text(const QString& wobei, const Fehlschlag& fehler, bool voll) const;
     // The operator's words for a catalogue that cannot be written at all:
     // the data folder gone or write-protected, or the file itself; empty

@@ -10,6 +10,7 @@
 #include "output/wiedergabeausgabe.h"
 #include "output/ordnerdiashowcontroller.h"
 #include "playlist/playlistlogik.h"
+#include "playlist/playlistpruefer.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -30,7 +31,7 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
         Fehlschlag fehler;
         if (!geschrieben)
             Fehlschlag::ausAbfrage(&fehler, sqlFehler);
-        this->datenbank->schreibmeldung().ergebnis(geschrieben, tr("Wiedergabeprotokoll"), fehler);
+        this->datenbank->schreibmeldung().nebenbeiErgebnis(geschrieben, tr("Wiedergabeprotokoll"), fehler);
     });
     // The engine answers every end of content while it plays, whatever put
     // the content there; the progress goes on to the panel unchanged.
@@ -748,9 +749,26 @@ void PlaybackController::zurueck()
 void PlaybackController::zuPositionSpringen(int ziel)
 {
     ungespielt.clear();
-    if (ziel < 0 || ziel >= eintraege.size())
+    if (ziel < 0 || ziel >= eintraege.size() || nichtZeigbarMelden(ziel))
         return;
     eintragAnzeigen(ziel);
+}
+
+QString PlaybackController::nichtZeigbarGrund(int index) const
+{
+    // Looked at afresh for the one entry asked for: a file may have gone
+    // since the list was read.
+    return PlaylistPruefer(datenbank).grund(eintragBeiPosition(index));
+}
+
+bool PlaybackController::nichtZeigbarMelden(int index)
+{
+    const QString grund = nichtZeigbarGrund(index);
+    if (grund.isEmpty())
+        return false;
+    emit bedienerHinweis(tr("„%1“ lässt sich nicht zeigen: %2 Der Beamer bleibt, wie er ist.")
+                                 .arg(eintragBeiPosition(index).angezeigterName(), grund));
+    return true;
 }
 
 void PlaybackController::lautstaerkeSetzen(int prozent)

@@ -64,6 +64,14 @@ public:
     int weiterSeite() const;
     // Copy of a loaded entry; outside the list a default entry (id -1).
     PlaylistEintrag eintragBeiPosition(int position) const;
+    // Why the entry at the position cannot be shown (its module hidden, its
+    // content deleted, its file missing); empty when it can and for outline
+    // rows.
+    QString nichtZeigbarGrund(int position) const;
+    // For an entry that cannot be shown: tells the operator why and that
+    // the projector stays as it is, and gives true; the caller then changes
+    // nothing. False when the entry can be shown.
+    bool nichtZeigbarMelden(int position);
     Zustand zustand() const { return zustandWert; }
     int aktuellePlaylistId() const { return playlistId; }
     int aktuellePosition() const { return position; }

@@ -4,9 +4,11 @@
 #include "database/schreibmeldung.h"
 #include "database/platzhalterfarben.h"
 #include "playlist/eintragsname.h"
+#include "playlist/playlistpruefer.h"
 
 #include <QFont>
 #include <QLocale>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -16,6 +18,12 @@ const QLatin1String artPlatzhalter("platzhalter");
 
 // A separator reads as one line across the list in the usual list widths.
 constexpr int trennlinienLaenge = 46;
+
+// Whether what the check says about the row lies in a file of its own.
+bool liegtInDatei(const PlaylistEintrag& eintrag)
+{
+    return PlaylistLogik::istMedium(eintrag) && !dateiendungenFuer(eintrag.medientyp).isEmpty();
+}
 
 } // namespace
 
@@ -27,6 +35,18 @@ PlaylistModel::PlaylistModel(Database* db, QObject* parent)
         liveQuellenSichtbar = datenbank->einstellungModulSichtbar(Medientyp::LiveQuelle);
         wettbewerbSichtbar = datenbank->einstellungModulSichtbar(Medientyp::Wettbewerb);
         dauerImNamen = datenbank->einstellungDauerImNamen();
+        // A song, a translation or an appointment deleted in its tab leaves
+        // its rows here; they are marked once the write is through. Several
+        // writes in one go are looked at once.
+        connect(&datenbank->schreibmeldung(), &Schreibmeldung::geschrieben, this, [this] {
+            if (pruefungAngesetzt)
+                return;
+            pruefungAngesetzt = true;
+            QTimer::singleShot(0, this, [this] {
+                pruefungAngesetzt = false;
+                inhaltPruefen();
+            });
+        });
     }
 }
 
@@ -45,7 +65,60 @@ void PlaylistModel::neuLaden()
         eintraege = datenbank->playlistEintraegeLaden(playlistId);
     vorschaubilder.clear();
     liedAbschnitte.clear();
+    ohneInhalt = gruendeLesen();
     endResetModel();
+}
+
+QHash<int, QString> PlaylistModel::gruendeLesen() const
+{
+    return datenbank ? PlaylistPruefer(datenbank).inhaltsgruende(eintraege) : QHash<int, QString>();
+}
+
+void PlaylistModel::inhaltPruefen()
+{
+    // A module hidden in the same go counts as well.
+    modulSichtbarkeitNeuLaden();
+    // Entries deleted along with their content (an appointment or an
+    // announcement takes its entries with it) leave the list at once: a row
+    // standing in for one would be another row to playback, which reads
+    // the list afresh.
+    if (datenbank && playlistId >= 0) {
+        QList<int> gespeichert;
+        for (const PlaylistEintrag& e : datenbank->playlistEintraegeLaden(playlistId))
+            gespeichert << e.id;
+        QList<int> gezeigt;
+        for (const PlaylistEintrag& e : std::as_const(eintraege))
+            gezeigt << e.id;
+        if (gespeichert != gezeigt) {
+            neuLaden();
+            return;
+        }
+    }
+    // A write to the catalogue takes content from a module, never a file
+    // from the disk: the rows of a file keep what the last reading found,
+    // and a long evening of pictures is not stat'ed again at every write.
+    QList<PlaylistEintrag> modulzeilen;
+    QHash<int, QString> neu;
+    for (const PlaylistEintrag& e : std::as_const(eintraege)) {
+        if (!liegtInDatei(e))
+            modulzeilen << e;
+        else if (ohneInhalt.contains(e.id))
+            neu.insert(e.id, ohneInhalt.value(e.id));
+    }
+    if (datenbank)
+        neu.insert(PlaylistPruefer(datenbank).inhaltsgruende(modulzeilen));
+    if (neu == ohneInhalt)
+        return;
+    ohneInhalt = neu;
+    rollenAnkuendigen({Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+}
+
+QString PlaylistModel::nichtZeigbarGrund(const PlaylistEintrag& eintrag) const
+{
+    // The check's own rule, with the settings and findings as last read.
+    if (istUebersprungenesModul(eintrag))
+        return PlaylistPruefer::ausgeblendetGrund(eintrag);
+    return ohneInhalt.value(eintrag.id);
 }
 
 PlaylistEintrag PlaylistModel::eintragBeiIndex(int zeile) const
@@ -72,15 +145,6 @@ bool PlaylistModel::istUebersprungenesModul(const PlaylistEintrag& eintrag) cons
 PlaylistLogik::Uebersprunggrund PlaylistModel::uebersprunggrund(const PlaylistEintrag& eintrag) const
 {
     return PlaylistLogik::uebersprunggrund(eintrag, liveQuellenSichtbar, wettbewerbSichtbar);
-}
-
-QString PlaylistModel::uebersprungHinweis(const PlaylistEintrag& eintrag) const
-{
-    if (!istUebersprungenesModul(eintrag))
-        return QString();
-    return tr("Das Modul „%1\" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe "
-              "übersprungen")
-        .arg(medientypDisplayName(eintrag.medientyp));
 }
 
 void PlaylistModel::dauerImNamenSetzen(bool an)
@@ -320,8 +384,8 @@ QVariant PlaylistModel::symbol(const PlaylistEintrag& e) const
 
 QVariant PlaylistModel::tooltip(const PlaylistEintrag& e) const
 {
-    if (istUebersprungenesModul(e))
-        return uebersprungHinweis(e);
+    if (const QString grund = nichtZeigbarGrund(e); !grund.isEmpty())
+        return grund;
     if (e.eintragsart == artTrennlinie)
         return tr("Trennlinie – wird bei der Wiedergabe übersprungen");
 
@@ -346,7 +410,7 @@ QVariant PlaylistModel::tooltip(const PlaylistEintrag& e) const
 QVariant PlaylistModel::schrift(const PlaylistEintrag& e) const
 {
     QFont schrift;
-    if (istUebersprungenesModul(e)) {
+    if (!nichtZeigbarGrund(e).isEmpty()) {
         schrift.setStrikeOut(true);
     } else if (e.eintragsart == artPlatzhalter) {
         schrift.setItalic(true);
@@ -361,7 +425,7 @@ QVariant PlaylistModel::schrift(const PlaylistEintrag& e) const
 
 QVariant PlaylistModel::textfarbe(const PlaylistEintrag& e) const
 {
-    if (istUebersprungenesModul(e))
+    if (!nichtZeigbarGrund(e).isEmpty())
         return farbeUebersprungen;
     if (e.eintragsart == artTrennlinie)
         return farbeTrennlinie;

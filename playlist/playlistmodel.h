@@ -46,7 +46,17 @@ public:
     // A media row that playback skips because its module is hidden.
     bool istUebersprungenesModul(const PlaylistEintrag& eintrag) const;
     PlaylistLogik::Uebersprunggrund uebersprunggrund(const PlaylistEintrag& eintrag) const;
-    QString uebersprungHinweis(const PlaylistEintrag& eintrag) const;
+    // Why a media row cannot be shown (its module hidden, its content
+    // deleted, its file missing), by the playlist check's rule as of the
+    // last reading of the rows or the catalogue; empty when it can. Such
+    // rows are struck through and their tooltip says why. Painting reads
+    // neither a file nor a table.
+    QString nichtZeigbarGrund(const PlaylistEintrag& eintrag) const;
+    // Looks again at the rows of the modules (content deleted, a module
+    // hidden), and reads the rows afresh when some left with their content;
+    // after every write to the catalogue it runs by itself. Files are looked
+    // at when the rows are read.
+    void inhaltPruefen();
 
     // Shows or hides the effective duration behind the names; the switch is
     // stored as a setting.
@@ -82,6 +92,7 @@ private:
     QVariant tooltip(const PlaylistEintrag& eintrag) const;
     QVariant schrift(const PlaylistEintrag& eintrag) const;
     QVariant textfarbe(const PlaylistEintrag& eintrag) const;
+    QHash<int, QString> gruendeLesen() const;
     // One dataChanged over every row, sent only when there are rows.
     void rollenAnkuendigen(const QList<int>& rollen);
     void zeileAnkuendigen(int zeile, const QList<int>& rollen);
@@ -99,4 +110,7 @@ private:
     mutable QHash<int, QIcon> vorschaubilder;
     // Song sections by media object, read once per loading of the rows.
     mutable QHash<int, QString> liedAbschnitte;
+    // Why a row cannot be shown, by entry id, as of the last check.
+    QHash<int, QString> ohneInhalt;
+    bool pruefungAngesetzt = false;
 };

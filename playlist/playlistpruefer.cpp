@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "media/mediaobject.h"
+#include "playlist/playlistlogik.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -77,6 +78,34 @@ PlaylistPruefErgebnis PlaylistPruefer::pruefen(const QList<PlaylistEintrag>& ein
     return ergebnis;
 }
 
+QString PlaylistPruefer::grund(const PlaylistEintrag& eintrag)
+{
+    if (!PlaylistLogik::istMedium(eintrag))
+        return QString();
+    // Read now: a module hidden in the settings takes its rows out at once.
+    if (datenbank
+        && PlaylistLogik::uebersprunggrund(eintrag, datenbank->einstellungModulSichtbar(Medientyp::LiveQuelle),
+                                           datenbank->einstellungModulSichtbar(Medientyp::Wettbewerb))
+               == PlaylistLogik::Uebersprunggrund::ModulAusgeblendet)
+        return ausgeblendetGrund(eintrag);
+    return inhaltsgruende({eintrag}).value(eintrag.id);
+}
+
+QHash<int, QString> PlaylistPruefer::inhaltsgruende(const QList<PlaylistEintrag>& eintraege)
+{
+    QHash<int, QString> gruende;
+    for (const PlaylistFund& fund : pruefen(eintraege).funde) {
+        if (fund.art != PlaylistFund::VorschaubildFehlt)
+            gruende.insert(fund.eintragId, fund.beschreibung);
+    }
+    return gruende;
+}
+
+QString PlaylistPruefer::ausgeblendetGrund(const PlaylistEintrag& eintrag)
+{
+    return tr("Das Modul „%1“ ist in den Einstellungen ausgeblendet.").arg(medientypDisplayName(eintrag.medientyp));
+}
+
 PlaylistPruefErgebnis PlaylistPruefer::pruefenNachId(int playlistId)
 {
     return pruefen(datenbank ? datenbank->playlistEintraegeLaden(playlistId) : QList<PlaylistEintrag>());
@@ -114,17 +143,22 @@ bool PlaylistPruefer::hatInhalt(const MediaObject& o) const
 {
     switch (o.medientyp) {
     case Medientyp::Bibeltext:
+        // A memory verse is handed to its tab, which shows it whatever the
+        // selection resolves to now: playback takes it up as shown.
+        if (o.versauswahlId >= 1 && datenbank->goldenerVersEinstellungen(o.versauswahlId).istGoldenerVers)
+            return true;
         return o.versauswahlId >= 1 && !datenbank->versauswahlAufloesen(o.versauswahlId).isEmpty();
     case Medientyp::Liedtext:
         return o.liedauswahlId >= 1 && !datenbank->liedauswahlAbschnittsIndizesLaden(o.liedauswahlId).isEmpty();
+    // Gone in its module, playback passes the row over: the same here.
     case Medientyp::LiveQuelle:
-        return o.livequelleId >= 1;
+        return o.livequelleId >= 1 && datenbank->livequelleLaden(o.livequelleId).id >= 0;
     case Medientyp::Vermeldung:
-        return o.vermeldungId >= 1;
+        return o.vermeldungId >= 1 && datenbank->vermeldungLaden(o.vermeldungId).id >= 0;
     case Medientyp::Kalenderereignis:
-        return o.kalenderereignisId >= 1;
+        return o.kalenderereignisId >= 1 && datenbank->kalenderereignisLaden(o.kalenderereignisId).id >= 0;
     case Medientyp::Kalenderauswahl:
-        return o.kalenderauswahlId >= 1;
+        return o.kalenderauswahlId >= 1 && !datenbank->kalenderauswahlLaden(o.kalenderauswahlId).isEmpty();
     case Medientyp::Wettbewerb:
         return o.wettbewerbId >= 1;
     case Medientyp::Zeit:

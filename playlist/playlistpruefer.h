@@ -4,6 +4,7 @@
 #include "media/medientyp.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -60,6 +61,21 @@ public:
     // At most one finding per row, in row order.
     PlaylistPruefErgebnis pruefen(const QList<PlaylistEintrag>& eintraege);
     PlaylistPruefErgebnis pruefenNachId(int playlistId);
+
+    // The one rule for whether a row can be shown, for playback, the
+    // playlist and the operator alike. Why the entry cannot be shown, in the
+    // operator's words: its module hidden in the settings, else the
+    // finding's description (content deleted in its module, a verse of a
+    // removed translation, its file missing or unreadable); empty when it
+    // can, for an outline row and when only its thumbnail is missing.
+    QString grund(const PlaylistEintrag& eintrag);
+    // The same for a whole list without the module settings, by entry id,
+    // only for rows that cannot be shown: what a list keeps until the
+    // playlist or the catalogue changes, so that painting reads no file and
+    // no table.
+    QHash<int, QString> inhaltsgruende(const QList<PlaylistEintrag>& eintraege);
+    // The reason for an entry of a module hidden in the settings.
+    static QString ausgeblendetGrund(const PlaylistEintrag& eintrag);
 
     // One line for the status bar; empty when every row can be played. A
     // missing thumbnail alone does not count.

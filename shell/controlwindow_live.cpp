@@ -359,6 +359,9 @@ void ControlWindow::onStandardzustandAnfordern()
 
 void ControlWindow::onPlaylistDirektwiedergabeAngefordert(int position)
 {
+    // Not even going live: the projector stays as it is.
+    if (playbackController->nichtZeigbarMelden(position))
+        return;
     if (!liveSicherstellen(0))
         return;
     playbackController->zuPositionSpringen(position);

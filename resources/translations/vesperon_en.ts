@@ -5783,6 +5783,10 @@ successfully.</translation>
 <context>
     <name>PlaybackController</name>
     <message>
+        <source>„%1“ lässt sich nicht zeigen: %2 Der Beamer bleibt, wie er ist.</source>
+        <translation>“%1” cannot be shown: %2 The projector stays as it is.</translation>
+    </message>
+    <message>
         <source>Übersprungen: „%1“ – keine Übersetzung verbunden.</source>
         <translation>Skipped: “%1” – no translation linked.</translation>
     </message>
@@ -6545,10 +6549,6 @@ The size matches the entry. Use this path?</translation>
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
-        <translation>The module “%1” is hidden in the settings – this entry is skipped during playback</translation>
-    </message>
-    <message>
         <source>(Platzhalter)</source>
         <translation>(Placeholder)</translation>
     </message>
@@ -6623,6 +6623,10 @@ The size matches the entry. Use this path?</translation>
 </context>
 <context>
     <name>PlaylistPruefer</name>
+    <message>
+        <source>Das Modul „%1“ ist in den Einstellungen ausgeblendet.</source>
+        <translation>The module “%1” is hidden in the settings.</translation>
+    </message>
     <message>
         <source>Der Eintrag verweist auf kein Medium mehr.</source>
         <translation>The entry no longer refers to any media.</translation>

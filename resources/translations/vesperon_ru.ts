@@ -5819,6 +5819,10 @@ exportiert.</source>
 <context>
     <name>PlaybackController</name>
     <message>
+        <source>„%1“ lässt sich nicht zeigen: %2 Der Beamer bleibt, wie er ist.</source>
+        <translation>«%1» невозможно показать: %2 Проектор остаётся без изменений.</translation>
+    </message>
+    <message>
         <source>Übersprungen: „%1“ – keine Übersetzung verbunden.</source>
         <translation>Пропущено: «%1» – не подключён перевод.</translation>
     </message>
@@ -6586,10 +6590,6 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
-        <translation>Модуль «%1» скрыт в настройках – этот элемент пропускается при воспроизведении</translation>
-    </message>
-    <message>
         <source>(Platzhalter)</source>
         <translation>(Заполнитель)</translation>
     </message>
@@ -6664,6 +6664,10 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
 </context>
 <context>
     <name>PlaylistPruefer</name>
+    <message>
+        <source>Das Modul „%1“ ist in den Einstellungen ausgeblendet.</source>
+        <translation>Модуль «%1» скрыт в настройках.</translation>
+    </message>
     <message>
         <source>Der Eintrag verweist auf kein Medium mehr.</source>
         <translation>Элемент больше не ссылается ни на какой медиафайл.</translation>

@@ -43,10 +43,18 @@ inline int medium(Database& db, SqlSonde& s, Medientyp typ, const QString& titel
                                                              "ende_zeitpunkt) VALUES ('k', '2025-01-01', '2025-01-01')"),
                                            QStringLiteral("kalenderereignis"));
         break;
-    case Medientyp::Kalenderauswahl:
+    case Medientyp::Kalenderauswahl: {
+        // An overview shows its appointments; without one playback passes
+        // it over.
         o.kalenderauswahlId = moduleZeile(s, QStringLiteral("INSERT INTO kalenderauswahl DEFAULT VALUES"),
                                           QStringLiteral("kalenderauswahl"));
+        const int termin = moduleZeile(s, QStringLiteral("INSERT INTO kalenderereignis (titel, start_zeitpunkt, "
+                                                         "ende_zeitpunkt) VALUES ('k', '2025-01-01', '2025-01-01')"),
+                                       QStringLiteral("kalenderereignis"));
+        s.ausfuehren(QStringLiteral("INSERT INTO kalenderauswahl_eintrag (kalenderauswahl_id, kalenderereignis_id, "
+                                    "reihenfolge) VALUES (%1, %2, 0)").arg(o.kalenderauswahlId).arg(termin));
         break;
+    }
     case Medientyp::LiveQuelle:
         o.livequelleId = moduleZeile(s, QStringLiteral("INSERT INTO livequelle (name, geraete_id) VALUES ('c', 'g')"),
                                      QStringLiteral("livequelle"));

@@ -726,6 +726,9 @@ private slots:
             medium = u.virtuell(typ, QString::fromUtf8(QTest::currentDataTag()));
         }
         QVERIFY(medium > 0);
+        // The overview's appointments were deleted.
+        if (typ == Medientyp::Kalenderauswahl)
+            QVERIFY(u.s.ausfuehren(QStringLiteral("DELETE FROM kalenderauswahl_eintrag")));
         u.eintrag(medium, 5);
         u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
         u.laden();

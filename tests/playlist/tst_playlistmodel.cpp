@@ -2,6 +2,7 @@
 #include "database/liedabschnittinfo.h"
 #include "database/liedinfo.h"
 #include "playlist/playlistpruefhilfe.h"
+#include "support/pruefdateien.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -28,13 +30,24 @@ struct Liste
 {
     TestDatenbank t;
     SqlSonde s{t.pfad()};
+    QTemporaryDir dateien;
     int playlist = -1;
 
     Liste() { playlist = t->playlistErstellen(QStringLiteral("Gottesdienst")); }
 
+    // A file kind gets a real file: a row whose file is gone is drawn as one
+    // that cannot be shown.
     int eintrag(Medientyp typ, const QString& titel, double laenge = 0, const QString& thumbnail = QString())
     {
-        return t->playlistEintragHinzufuegen(playlist, medium(t.db(), s, typ, titel, laenge, thumbnail));
+        const int objekt = medium(t.db(), s, typ, titel, laenge, thumbnail);
+        if (!t->medienobjektLaden(objekt).dateipfad.isEmpty()) {
+            const QString pfad = dateien.filePath(titel);
+            if (!Pruefdateien::schreiben(pfad, 16)
+                || !s.ausfuehren(QStringLiteral("UPDATE medienobjekt SET dateipfad = '%1' WHERE id = %2")
+                                         .arg(pfad).arg(objekt)))
+                return -1;
+        }
+        return t->playlistEintragHinzufuegen(playlist, objekt);
     }
     int gliederung(const char* art, const QString& beschriftung = QString(), const QString& farbe = QString())
     {
@@ -283,8 +296,7 @@ private slots:
         QTest::addColumn<QString>("farbe");
         QTest::addColumn<QString>("erwartet");   // empty: no tooltip
 
-        const QString ausgeblendet = QStringLiteral("Das Modul „Live-Quelle\" ist in den Einstellungen ausgeblendet – "
-                                                    "dieser Eintrag wird bei der Wiedergabe übersprungen");
+        const QString ausgeblendet = QStringLiteral("Das Modul „Live-Quelle“ ist in den Einstellungen ausgeblendet.");
         QTest::newRow("ausgeblendet") << "medium" << Medientyp::LiveQuelle << "Kamera 2" << "Notiz" << "" << ausgeblendet;
         QTest::newRow("Trennlinie") << "trennlinie" << Medientyp::Unbekannt << "" << "Notiz" << ""
                                     << "Trennlinie – wird bei der Wiedergabe übersprungen";
@@ -362,7 +374,7 @@ private slots:
         QCOMPARE(m.uebersprunggrund(m.eintragBeiIndex(0)), PlaylistLogik::Uebersprunggrund::ModulAusgeblendet);
         QVERIFY(!m.istUebersprungenesModul(m.eintragBeiIndex(1)));
         QCOMPARE(m.uebersprunggrund(m.eintragBeiIndex(1)), PlaylistLogik::Uebersprunggrund::KeinMedium);
-        QVERIFY(m.uebersprungHinweis(m.eintragBeiIndex(4)).isEmpty());
+        QVERIFY(m.nichtZeigbarGrund(m.eintragBeiIndex(4)).isEmpty());
 
         // The skin's colours replace the defaults, announced once.
         QSignalSpy geaendert(&m, &QAbstractItemModel::dataChanged);
@@ -455,7 +467,7 @@ private slots:
         QCOMPARE(m.data(i, 262).toDouble(), 12.0);
         QCOMPARE(m.data(i, 263).toString(), QStringLiteral("Vorspann"));
         QCOMPARE(m.data(i, 264).toString(), QStringLiteral(" leise "));
-        QCOMPARE(m.data(i, 265).toString(), QStringLiteral("/medien/Intro"));
+        QCOMPARE(m.data(i, 265).toString(), l.dateien.filePath(QStringLiteral("Intro")));
         const QModelIndex t = m.index(1);
         QCOMPARE(m.data(t, 257).toInt(), trenner);
         QCOMPARE(m.data(t, 258).toInt(), -1);

@@ -458,7 +458,13 @@ private slots:
         QCOMPARE(a.eintraege().size(), 1);
         QVERIFY(a.z.t->bibeltextWerkLoeschen(a.lu));
         QSignalSpy entscheidung(a.wiedergabe(), &PlaybackController::wiedergabeEntscheidung);
+        // Asked for by the operator, it is refused with the reason.
         a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
+        QCOMPARE(entscheidung.count(), 0);
+        QVERIFY2(a.fenster->statusBar()->currentMessage().contains(QStringLiteral("lässt sich nicht zeigen")),
+                 qPrintable(a.fenster->statusBar()->currentMessage()));
+        // Reached by playback on its own, it is passed over with its reason.
+        a.wiedergabe()->starten();
         QVERIFY(entscheidung.count() >= 1);
         QCOMPARE(entscheidung.first().first().toString(),
                  QStringLiteral("Übersprungen: „XY, Johannes 3,16“ – keine Übersetzung verbunden."));

@@ -136,7 +136,8 @@ private slots:
 
     // A playlist entry of the source reaches the output through the engine:
     // the same status text, the tab follows, and the entry stays current.
-    // An entry whose source is gone is passed over.
+    // An entry whose source is gone is refused with its reason, the
+    // projector left as it is.
     void playlistEintragUeberDieWiedergabe()
     {
         Aufbau a;
@@ -163,6 +164,11 @@ private slots:
         a.reiter->setCurrentIndex(0);
 
         emit a.playlist()->eintragDirektwiedergabeAngefordert(0);
+        QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY2(a.status().startsWith(QStringLiteral("„Weg“ lässt sich nicht zeigen:")), qPrintable(a.status()));
+        QCOMPARE(a.engine()->aktuellePosition(), -1);
+
+        emit a.playlist()->eintragDirektwiedergabeAngefordert(1);
         QVERIFY(a.ausgabe->isVisible());
         QCOMPARE(a.status(), meldung);
         QCOMPARE(a.statusDauer(), 10000);
