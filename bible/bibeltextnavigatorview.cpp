@@ -287,8 +287,8 @@ void BibeltextNavigatorView::navigationslabelsAktualisieren()
     buchLabel->setText(tr("Buch"));
     kapitelLabel->setText(tr("Kapitel"));
     versLabel->setText(tr("Vers"));
-    // The example names a book of the leading translation as it is written
-    // there: a name of another language would not be found.
+    // The example is written as the interface writes references, the
+    // book's name too; the field finds a book by that name as well.
     schnellsucheFeld->setPlaceholderText(tr("z. B. %1").arg(stellenbeispiel()));
     schnellsucheFeld->setToolTip(schnellsucheFeld->placeholderText());
 }
@@ -297,23 +297,24 @@ QString BibeltextNavigatorView::stellenbeispiel() const
 {
     const int werk = aktuellesReferenzWerk();
     const QList<BuchInfo> buecher = werk >= 0 && datenbank ? datenbank->buecherLaden(werk) : QList<BuchInfo>();
-    // Chapter and verse are written as the interface writes references
-    // everywhere else; the book is named as the translation names it, which
-    // is what the field understands.
+    // Book, chapter and verse are written as the interface writes
+    // references everywhere else; the field finds the book by the
+    // interface's name as well as by the translation's own.
     const Stellenangabe::Schreibweise schreibweise =
             Stellenangabe::schreibweiseFuer(datenbank ? datenbank->einstellungSprache() : QString());
     const auto stelle = [schreibweise](const QString& buch, int kapitel, int vers) {
-        return QStringLiteral("%1 %2").arg(
-                buch, Stellenangabe::kapitelUndVerse({{kapitel, vers}}, true, schreibweise));
+        return QStringLiteral("%1 %2").arg(buch, Stellenangabe::kapitelUndVerse({{kapitel, vers}}, true, schreibweise));
     };
     constexpr int johannes = 43;
-    for (const BuchInfo& buch : buecher) {
-        if (buch.standardBuchnummer == johannes)
-            return stelle(buch.name, 3, 16);
+    const bool mitJohannes = std::any_of(buecher.cbegin(), buecher.cend(),
+                                         [](const BuchInfo& buch) { return buch.standardBuchnummer == johannes; });
+    // A translation without John: its first book, by its own name where
+    // the interface has none for it.
+    if (!mitJohannes && !buecher.isEmpty()) {
+        const BuchInfo& erstes = buecher.first();
+        const bool standard = erstes.standardBuchnummer >= 1 && erstes.standardBuchnummer <= 66;
+        return stelle(standard ? buchnameDerOberflaeche(erstes.standardBuchnummer) : erstes.name, 1, 1);
     }
-    if (!buecher.isEmpty())
-        return stelle(buecher.first().name, 1, 1);
-    // No translation yet: the book as the interface names it.
     return stelle(buchnameDerOberflaeche(johannes), 3, 16);
 }
 

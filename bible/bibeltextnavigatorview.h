@@ -175,9 +175,9 @@ public:
     // The first of `werke` (in their order) ticked for display in the stored
     // choice; -1 when none is.
     int ersterGezeigterWerk(const QList<BibeltextWerkInfo>& werke) const;
-    // A reference the leading translation knows, as its own book names
-    // write it, chapter and verse as the interface writes them ("От Иоанна
-    // 3:16"), for the field's example.
+    // A reference the leading translation holds, written as the interface
+    // writes references, the book's name too ("От Иоанна 3:16"), for the
+    // field's example.
     QString stellenbeispiel() const;
     // "XY+AB, Johannes 3,16"; empty without blocks.
     static QString historieEintragBeschriften(const QList<VersAnzeige>& anzeigen,

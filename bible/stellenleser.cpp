@@ -1,5 +1,7 @@
 #include "bible/stellenleser.h"
 
+#include "bible/buchnamen.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -71,7 +73,16 @@ Ergebnis lesen(const QString& text, const QList<BuchInfo>& buecher)
         return e;
     }
 
-    const int index = buchFinden(m.captured(1), buecher);
+    int index = buchFinden(m.captured(1), buecher);
+    if (index < 0) {
+        // The field's example names the book as the interface does, so a
+        // translation's book is found by that name too, once its own names
+        // found nothing.
+        QList<BuchInfo> oberflaeche = buecher;
+        for (BuchInfo& buch : oberflaeche)
+            buch.name = buchnameDerOberflaeche(buch.standardBuchnummer);
+        index = buchFinden(m.captured(1), oberflaeche);
+    }
     if (index < 0) {
         e.fehler = QCoreApplication::translate("Stellenleser", "Das Buch „%1“ gibt es in dieser Bibel nicht.")
                        .arg(m.captured(1).trimmed());

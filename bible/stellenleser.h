@@ -22,6 +22,8 @@ struct Ergebnis
     int bisVers = 0;     // 0: to the end of that chapter
 };
 
+// A book is found by the translation's own names first, else by the
+// interface's name of the same standard book (buchnameDerOberflaeche).
 Ergebnis lesen(const QString& text, const QList<BuchInfo>& buecher);
 
 // Index of the first book whose name begins with the given part, plainly

@@ -21,7 +21,20 @@ PunkteTabellenKopf::PunkteTabellenKopf(Qt::Orientation orientation, QWidget* par
 QSize PunkteTabellenKopf::sizeHint() const
 {
     QSize hinweis = QHeaderView::sizeHint();
-    if (orientation() != Qt::Vertical || !parentWidget())
+    if (orientation() == Qt::Horizontal) {
+        // The base measures the texts as they are written; a name broken
+        // onto more lines needs their height too.
+        qsizetype mehr = 0;
+        for (int abschnitt = 0; abschnitt < count(); ++abschnitt) {
+            const QString text = model() ? model()->headerData(abschnitt, orientation()).toString() : QString();
+            mehr = std::max(mehr, angezeigterText(abschnitt).count(QLatin1Char('\n')) - text.count(QLatin1Char('\n')));
+        }
+        QFont fett = font();
+        fett.setBold(true);
+        hinweis.rheight() += static_cast<int>(mehr) * QFontMetrics(fett).lineSpacing();
+        return hinweis;
+    }
+    if (!parentWidget())
         return hinweis;
     hinweis.setWidth(breiteMitHoechstens(schmal));
     return hinweis;
@@ -70,6 +83,16 @@ void PunkteTabellenKopf::schmalSetzen(bool neu)
     QMetaObject::invokeMethod(this, &QHeaderView::geometriesChanged, Qt::QueuedConnection);
 }
 
+void PunkteTabellenKopf::umbrechenSetzen(bool neu)
+{
+    if (neu == umbrechen)
+        return;
+    umbrechen = neu;
+    updateGeometry();
+    // The header's height follows its lines once the table lays it out.
+    QMetaObject::invokeMethod(this, &QHeaderView::geometriesChanged, Qt::QueuedConnection);
+}
+
 int PunkteTabellenKopf::breiteFuer(const QString& text) const
 {
     // What a section keeps beside its label: the style's margins and the
@@ -95,6 +118,56 @@ int PunkteTabellenKopf::breiteFuer(const QString& text) const
 int PunkteTabellenKopf::engsteBreiteFuer(const QString& text) const
 {
     return breiteFuer(text) - 2 * polster;
+}
+
+int PunkteTabellenKopf::umbrochenBreiteFuer(const QString& text) const
+{
+    QStringList zeilen = text.split(QLatin1Char('\n'));
+    const QString name = zeilen.takeFirst();
+    int beste = breiteFuer(text);
+    for (qsizetype luecke = name.indexOf(QLatin1Char(' ')); luecke > 0; luecke = name.indexOf(QLatin1Char(' '), luecke + 1)) {
+        const QStringList geteilt = QStringList{name.left(luecke), name.mid(luecke + 1)} + zeilen;
+        beste = std::min(beste, breiteFuer(geteilt.join(QLatin1Char('\n'))));
+    }
+    return beste;
+}
+
+QStringList PunkteTabellenKopf::gemalteZeilen(const QString& text, const QFontMetrics& metrik, int platz, int luft) const
+{
+    QStringList zeilen;
+    const auto passt = [&](const QString& zeile) { return metrik.horizontalAdvance(zeile) <= platz + luft; };
+    const QStringList geschrieben = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < geschrieben.size(); ++i) {
+        const QString& zeile = geschrieben.at(i);
+        // Only a task's name (its first line) breaks between its words.
+        if (!umbrechen || orientation() != Qt::Horizontal || i > 0 || passt(zeile)) {
+            zeilen << zeile;
+            continue;
+        }
+        // Onto two lines at most: the first takes the words that fit, the
+        // second the rest. A first word that does not fit keeps the name on
+        // one line, shortened at its end.
+        const QStringList woerter = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        qsizetype erste = 0;
+        QString anfang;
+        while (erste < woerter.size()) {
+            const QString laenger = anfang.isEmpty() ? woerter.at(erste) : anfang + QLatin1Char(' ') + woerter.at(erste);
+            if (!passt(laenger))
+                break;
+            anfang = laenger;
+            ++erste;
+        }
+        if (erste == 0) {
+            zeilen << zeile;
+            continue;
+        }
+        zeilen << anfang << woerter.mid(erste).join(QLatin1Char(' '));
+    }
+    for (QString& zeile : zeilen) {
+        if (!passt(zeile))
+            zeile = metrik.elidedText(zeile, Qt::ElideRight, platz);
+    }
+    return zeilen;
 }
 
 QString PunkteTabellenKopf::angezeigterText(int logicalIndex) const
@@ -127,17 +200,11 @@ void PunkteTabellenKopf::initStyleOptionForIndex(QStyleOptionHeader* option, int
         schrift = eigene.value<QFont>().resolve(schrift);
     if (option->state & QStyle::State_On)
         schrift.setBold(true);
-    const QFontMetrics metrik(schrift);
-    QStringList zeilen = option->text.split(QLatin1Char('\n'));
     // A task's line that fits only with the padding takes it: drawn
     // centred, it still lies whole inside its section. A team's name stands
     // at the left edge and keeps to its room.
     const int luft = orientation() == Qt::Horizontal ? 2 * polster : 0;
-    for (QString& zeile : zeilen) {
-        if (metrik.horizontalAdvance(zeile) > platz + luft)
-            zeile = metrik.elidedText(zeile, Qt::ElideRight, platz);
-    }
-    option->text = zeilen.join(QLatin1Char('\n'));
+    option->text = gemalteZeilen(option->text, QFontMetrics(schrift), platz, luft).join(QLatin1Char('\n'));
 }
 
 int PunkteTabellenKopf::eigenerAnfang(const QString& name, const QStringList& alle)

@@ -415,6 +415,29 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         // scrolls, and a row's bonus buttons come into view with its row.
         aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeKleinste);
     }
+    // Where the headers cannot all stand on one line, but all of them can
+    // with their names broken between words, they break, and the whole
+    // note gives up its score after the release if that is what it takes
+    // (as it does for the tasks' least widths): the headers are what the
+    // operator awards by. Otherwise each name keeps one line.
+    QList<int> bedarf(n);
+    QList<int> umbrochen(n);
+    int summeGanz = 0;
+    int summeUmbrochen = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString text = kopf->model()->headerData(i + 1, Qt::Horizontal).toString();
+        bedarf[i] = kopf->breiteFuer(text);
+        umbrochen[i] = std::max(mindestJe.at(i), kopf->umbrochenBreiteFuer(text));
+        summeGanz += std::max(mindestJe.at(i), bedarf.at(i));
+        summeUmbrochen += umbrochen.at(i);
+    }
+    const bool umbrechen = n > 0 && platz - punkteBreite < summeGanz && platz - punkteKnapp >= summeUmbrochen;
+    kopf->umbrechenSetzen(umbrechen);
+    if (umbrechen) {
+        bedarf = umbrochen;
+        punkteBreite = std::clamp(platz - summeUmbrochen, punkteKnapp, punkteBreite);
+        aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeKleinste);
+    }
 
     // Texts wider than their column are set smaller, never below the tab's
     // own size, rather than cut.
@@ -437,9 +460,6 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     // every header stands whole, the rest is shared out evenly.
     QList<int> aufgabeBreiten(n, aufgabeBreite);
     if (n > 0) {
-        QList<int> bedarf(n);
-        for (int i = 0; i < n; ++i)
-            bedarf[i] = kopf->breiteFuer(kopf->model()->headerData(i + 1, Qt::Horizontal).toString());
         // Each column keeps the start that tells its task apart; above that
         // the columns share the room by what their headers need: every
         // column gets the same width, or less where its header needs less,

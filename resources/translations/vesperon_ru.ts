@@ -1582,9 +1582,9 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message numerus="yes">
         <source>%n Termine</source>
         <translation>
-            <numerusform>%n встреча</numerusform>
-            <numerusform>%n встречи</numerusform>
-            <numerusform>%n встреч</numerusform>
+            <numerusform>%n событие</numerusform>
+            <numerusform>%n события</numerusform>
+            <numerusform>%n событий</numerusform>
         </translation>
     </message>
     <message>

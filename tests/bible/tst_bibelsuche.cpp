@@ -317,8 +317,10 @@ private slots:
         QCOMPARE(tab.kind<QLineEdit>("schnellsucheFeld")->placeholderText(), beispiel);
     }
 
-    // The field's example is a reference the leading translation knows, in
-    // the interface's words around the translation's own book name; what
+    // The field's example is a reference the leading translation holds,
+    // written as the interface writes references, its book's name too, and
+    // the field finds it as written, whatever language the translation's
+    // own book names are in; what
     // the field cannot select gets a short message in the interface's
     // language, which goes once the operator types again.
     void beispielUndMeldung_data()
@@ -330,19 +332,18 @@ private slots:
         QTest::addColumn<QString>("meldung");
 
         const QString de = QStringLiteral("z. B. Johannes 3,16");
-        const QString ruDe = QStringLiteral("например, Johannes 3:16");
         const QString ruRu = QStringLiteral("например, От Иоанна 3:16");
         QTest::newRow("de, deutsche Bibel, russischer Psalm")
                 << "de" << false << de << QStringLiteral("Псалом 23,1-6")
                 << QStringLiteral("Das Buch „Псалом“ gibt es in dieser Bibel nicht. Beispiel für diese Bibel: "
                                   "Johannes 3,16");
         QTest::newRow("en, deutsche Bibel, Unverständliches")
-                << "en" << false << QStringLiteral("e.g. Johannes 3:16") << QStringLiteral("3,16")
+                << "en" << false << QStringLiteral("e.g. John 3:16") << QStringLiteral("3,16")
                 << QStringLiteral("The reference cannot be understood. Examples: “John 3:16”, “John 3:16-18”, "
-                                  "“Ps 23”. Example for this Bible: Johannes 3:16");
-        QTest::newRow("ru, deutsche Bibel, Beispiel der Übersetzung")
-                << "ru" << false << ruDe << QStringLiteral("Иоанна 3,16")
-                << QStringLiteral("В этой Библии нет книги «Иоанна». Пример для этой Библии: Johannes 3:16");
+                                  "“Ps 23”. Example for this Bible: John 3:16");
+        QTest::newRow("ru, deutsche Bibel, russisches Beispiel")
+                << "ru" << false << ruRu << QStringLiteral("Иоанна 3,16")
+                << QStringLiteral("В этой Библии нет книги «Иоанна». Пример для этой Библии: От Иоанна 3:16");
         QTest::newRow("ru, russische Bibel, Psalom")
                 << "ru" << true << ruRu << QStringLiteral("Псалом 23,1-6")
                 << QStringLiteral("В этой Библии нет книги «Псалом». Пример для этой Библии: От Иоанна 3:16");
@@ -350,7 +351,7 @@ private slots:
                                            << QStringLiteral("Johannes hat kein Kapitel 9.");
         QTest::newRow("ru, Verse fehlen") << "ru" << true << ruRu << QStringLiteral("От Иоан 3,40-41")
                                           << QStringLiteral("Этих стихов нет в От Иоанна 3.");
-        QTest::newRow("en, Ende vor Anfang") << "en" << false << QStringLiteral("e.g. Johannes 3:16")
+        QTest::newRow("en, Ende vor Anfang") << "en" << false << QStringLiteral("e.g. John 3:16")
                                              << QStringLiteral("Joh 3,18-16")
                                              << QStringLiteral("The end of the range lies before its beginning.");
     }

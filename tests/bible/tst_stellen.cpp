@@ -186,6 +186,29 @@ private slots:
         QCOMPARE(Stellenleser::vereinfacht(QStringLiteral("1. Mose")), QStringLiteral("1mose"));
     }
 
+    // A translation's book is found by the interface's name too (here the
+    // German of the source texts), as the field's example writes it; the
+    // result keeps the translation's own name.
+    void buchNachOberflaechenname_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("buch");
+        QTest::addColumn<QString>("buchname");
+        QTest::newRow("ganzer Name") << QStringLiteral("Johannes 3,16") << 43 << QStringLiteral("От Иоанна");
+        QTest::newRow("gekürzt") << QStringLiteral("1 Kor 13") << 46 << QStringLiteral("1-е Коринфянам");
+        QTest::newRow("eigener Name") << QStringLiteral("1 Ио 1") << 62 << QStringLiteral("1-е Иоанна");
+    }
+    void buchNachOberflaechenname()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, buch);
+        QFETCH(QString, buchname);
+        const Stellenleser::Ergebnis e = Stellenleser::lesen(text, standardBuecher(QStringLiteral("ru")));
+        QVERIFY2(e.gueltig, qPrintable(e.fehler));
+        QCOMPARE(e.buchnummer, buch);
+        QCOMPARE(e.buchname, buchname);
+    }
+
     void versBereich_data()
     {
         QTest::addColumn<QList<int>>("verse");

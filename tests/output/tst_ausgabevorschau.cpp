@@ -85,15 +85,6 @@ bool gleich(const QImage& ist, const QImage& soll)
     return abweichung(ist, soll) < 10 && qAbs(helligkeit(ist) - hell) <= 0.25 * hell + 1;
 }
 
-MediaObject medium(Medientyp typ, const QString& pfad)
-{
-    MediaObject o;
-    o.medientyp = typ;
-    o.dateipfad = pfad;
-    o.titel = QStringLiteral("Titel");
-    return o;
-}
-
 } // namespace
 
 class TstAusgabevorschau : public QObject
@@ -139,17 +130,17 @@ private:
             const QString pfad = ordner.filePath(QStringLiteral("viertel.png"));
             if (!viertelbildSchreiben(pfad, QSize(640, 360), {Qt::red, Qt::green, Qt::blue, Qt::yellow}))
                 return false;
-            w.medienobjektAnzeigen(medium(Medientyp::Standbild, pfad), 0, Wiedergabeherkunft::Bibliothek);
+            w.medienobjektAnzeigen(medienobjekt(Medientyp::Standbild, pfad), 0, Wiedergabeherkunft::Bibliothek);
         } else if (art == QLatin1String("PDF-Seite")) {
             const QString pfad = ordner.filePath(QStringLiteral("seiten.pdf"));
             if (!pdfSchreiben(pfad, {QColor(200, 40, 40), QColor(30, 60, 200)}))
                 return false;
-            w.medienobjektAnzeigen(medium(Medientyp::Dokument, pfad), 0, Wiedergabeherkunft::Bibliothek);
+            w.medienobjektAnzeigen(medienobjekt(Medientyp::Dokument, pfad), 0, Wiedergabeherkunft::Bibliothek);
         } else if (art == QLatin1String("Videobild")) {
             const QString pfad = ordner.filePath(QStringLiteral("farbe.mp4"));
             if (!QFile::exists(pfad) && !farbclip(pfad, QStringLiteral("0xC83228"), 20, QStringLiteral("640x360")))
                 return false;
-            w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Bibliothek);
+            w.medienobjektAnzeigen(medienobjekt(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Bibliothek);
         }
         return true;
     }

@@ -584,13 +584,22 @@ private slots:
         bool gekuerzt = false;
         int spielraum = 0;
         QStringList zahlen;
+        // Where a name breaks between its words, every header stands whole
+        // so, and each needs the room of its broken name.
+        bool umbrochen = false;
+        for (int spalte = 1; spalte <= n; ++spalte)
+            umbrochen = umbrochen || kopf->angezeigterText(spalte).count(QLatin1Char('\n')) > 1;
         for (int spalte = 1; spalte <= n; ++spalte) {
             const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
             const QStringList zeilen = ganz.split(QLatin1Char('\n'));
-            const int bedarf = kopf->breiteFuer(ganz);
+            const int bedarf = umbrochen ? kopf->umbrochenBreiteFuer(ganz) : kopf->breiteFuer(ganz);
             const int breite = kopf->sectionSize(spalte);
-            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            if (gemalt.size() == 3)
+                gemalt = QStringList{gemalt.at(0) + QLatin1Char(' ') + gemalt.at(1), gemalt.at(2)};
             const bool ganzGemalt = gemalt == zeilen;
+            if (umbrochen)
+                QVERIFY2(ganzGemalt, qPrintable(gemalt.join(QLatin1Char('|'))));
             gekuerzt = gekuerzt || !ganzGemalt;
             spielraum = std::max(spielraum, breite - bedarf);
             zahlen << QStringLiteral("%1: %2/%3 px als \"%4\"")
@@ -1039,6 +1048,78 @@ QVERIFY2(ganzeZeilen >= 6,
         a.fenster.reset();
         a.fenster = std::make_unique<ControlWindow>(&a.z.t.db(), &a.z.importer, &a.z.modell, &a.z.anzeigen, -1);
         pruefen(QStringLiteral("nach dem Neustart"));
+    }
+
+    // An evening's quiz of six teams and five tasks in the window maximised
+    // on the laptop, with the team and task strip closed and open: every
+    // header of the points table stands whole (a task's name may break
+    // between its words), every column lies in view without scrolling
+    // sideways, and all six teams' rows are whole, in every language.
+    void abendquizGanzLesbar_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"de", "en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void abendquizGanzLesbar()
+    {
+        QFETCH(QString, sprache);
+        Sprache katalog(sprache);
+        const QStringList teams = {QStringLiteral("Lighthouse Keepers"),   QStringLiteral("Mustard Seed Movers"),
+                                   QStringLiteral("Good Samaritans"),      QStringLiteral("Burning Bush Brigade"),
+                                   QStringLiteral("Salt and Light"),       QStringLiteral("Lost Sheep")};
+        const QStringList aufgaben = {QStringLiteral("Bible quiz"), QStringLiteral("Guess the hymn"),
+                                      QStringLiteral("Parable charades"), QStringLiteral("Estimation question"),
+                                      QStringLiteral("Final question")};
+        Quizabend a(teams, aufgaben);
+        a.zeigen(Quizabend::Groesse::Maximiert);
+        QTableWidget* tabelle = a.tabelle;
+        QCOMPARE(tabelle->rowCount(), 6);
+        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+        QVERIFY(kopf);
+
+        const auto pruefen = [&](const QString& wo) {
+            QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+            for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+                const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
+                const QString gemalt = kopf->angezeigterText(spalte);
+                // Broken between words, a name reads as it is written.
+                QVERIFY2(QString(gemalt).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                 == QString(ganz).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                         qPrintable(QStringLiteral("%1: \"%2\" als \"%3\"").arg(wo, ganz, gemalt)));
+                const QRect r(kopf->sectionViewportPosition(spalte), 0, kopf->sectionSize(spalte), kopf->height());
+                QVERIFY2(r.right() < tabelle->viewport()->width(),
+                         qPrintable(QStringLiteral("%1: Spalte %2 endet bei %3 von %4")
+                                            .arg(wo)
+                                            .arg(spalte)
+                                            .arg(r.right())
+                                            .arg(tabelle->viewport()->width())));
+                // Its lines in the header's height.
+                const int zeilen = int(gemalt.count(QLatin1Char('\n'))) + 1;
+                QVERIFY2(zeilen * QFontMetrics(kopf->font()).lineSpacing() <= kopf->height(),
+                         qPrintable(QStringLiteral("%1: %2 Zeilen in %3 px").arg(wo).arg(zeilen).arg(kopf->height())));
+            }
+            auto* namen = qobject_cast<PunkteTabellenKopf*>(tabelle->verticalHeader());
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+                QCOMPARE(namen->angezeigterText(zeile), teams.at(zeile));
+                const QRect r = tabelle->visualRect(a.zelle(zeile, 0));
+                QVERIFY2(r.top() >= 0 && r.bottom() < tabelle->viewport()->height(),
+                         qPrintable(QStringLiteral("%1: Zeile %2 bei %3..%4 von %5 px")
+                                            .arg(wo)
+                                            .arg(zeile)
+                                            .arg(r.top())
+                                            .arg(r.bottom())
+                                            .arg(tabelle->viewport()->height())));
+            }
+        };
+        pruefen(QStringLiteral("Streifen zu"));
+        auto* listenKnopf = a.fenster->findChild<QPushButton*>(QStringLiteral("listenKnopf"));
+        auto* teamsListe = a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"));
+        QVERIFY(listenKnopf && teamsListe && !teamsListe->isVisible());
+        QTest::mouseClick(listenKnopf, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(teamsListe->isVisible());
+        pruefen(QStringLiteral("Streifen offen"));
     }
 
     // The competition's questions are at least as wide as their titles, so
