@@ -42,7 +42,7 @@ Sicherungsbau::Ergebnis Sicherungsbau::schreiben(const QString& quelle, const QS
     const QDir ordner = QFileInfo(ziel).dir();
     const QString arbeit = ordner.filePath(arbeitsname);
     entfernen(arbeit);
-    if (!Sicherungskopie::schreiben(quelle, arbeit, &ergebnis.fehler, &ergebnis.art)) {
+    if (!Sicherungskopie::schreiben(quelle, arbeit, &ergebnis.fehler, &ergebnis.art, &ergebnis.befund)) {
         entfernen(arbeit);
         return ergebnis;
     }

@@ -28,6 +28,7 @@ public:
         bool belegt = false; // its name was taken by a backup of the same start number
         QString fehler;      // why SQLite could not write the copy
         Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
+        QString befund;      // SQLite's quick check of `quelle` as the copy read it; empty: none ran
     };
 
     // Writes the backup of the catalogue `quelle` for the name `ziel`

@@ -10,7 +10,6 @@
 #include <QStorageInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -18,25 +17,6 @@
 #endif
 
 namespace {
-
-// SQLite's fixed text for SQLITE_FULL.
-const QString sqliteVoll = QStringLiteral("database or disk is full");
-// SQLite's texts for a file it could not make or write, which a full disk
-// can cause among other things.
-const QString sqliteOhneGrund = QStringLiteral("unable to open database file");
-const QString sqliteEinAusgabe = QStringLiteral("disk I/O error");
-
-// The system's own words in the language the process runs in (Qt takes its
-// file error texts from strerror), and in English.
-QStringList systemtexte()
-{
-    QStringList texte{QStringLiteral("No space left on device"), QStringLiteral("Disk quota exceeded")};
-    texte << QString::fromLocal8Bit(std::strerror(ENOSPC));
-#ifdef EDQUOT
-    texte << QString::fromLocal8Bit(std::strerror(EDQUOT));
-#endif
-    return texte;
-}
 
 constexpr int probeBytes = 16 * 1024;
 
@@ -56,17 +36,6 @@ QString Speicherplatz::meldung(const QString& ordner)
 QString Speicherplatz::mitOrdner(const QString& text, const QString& ordner)
 {
     return tr("%1\n\nVoll ist der Datenträger mit dem Ordner:\n%2").arg(text, QDir::toNativeSeparators(ordner));
-}
-
-bool Speicherplatz::textMeldetVoll(const QString& text)
-{
-    if (text.contains(sqliteVoll, Qt::CaseInsensitive))
-        return true;
-    for (const QString& s : systemtexte()) {
-        if (!s.isEmpty() && text.contains(s, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 bool Speicherplatz::katalogOhnePlatz(const QString& datenbankpfad, qint64 bedarf)

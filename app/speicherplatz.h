@@ -30,11 +30,6 @@ public:
     // as `meldung(ordner)` names it.
     static QString mitOrdner(const QString& text, const QString& ordner);
 
-    // Whether a driver's or the system's error text says that the disk (or
-    // the user's quota) is full. Only for texts that come without a code;
-    // a failure with one is decided by it.
-    static bool textMeldetVoll(const QString& text);
-
     // Whether the disk of the catalogue at `datenbankpfad` is full or has
     // less room left than `bedarf` bytes (a backup to be copied there),
     // after a write there failed. Decided by the system's error code of a

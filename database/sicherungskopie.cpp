@@ -4,6 +4,7 @@
 #include "app/fehlertext.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/eigeneverbindung.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,81 @@
 
 #include <algorithm>
 
-bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QString* fehler, Sqlitefehler::Art* art)
+namespace {
+
+// The side files SQLite reads together with a database file.
+const char* const seitenendungen[] = {"-journal", "-wal"};
+
+// The bytes of `quelle` and of the side files beside it, as they lie.
+bool bytesKopieren(const QString& quelle, const QString& ziel, QString* fehler)
+{
+    // A side file already under the copy's name would be read with it.
+    for (const char* endung : seitenendungen) {
+        if (QFileInfo::exists(ziel + QLatin1String(endung)) || QFileInfo(ziel + QLatin1String(endung)).isSymLink()) {
+            fehlerSetzen(fehler, QStringLiteral("%1%2 liegt schon dort").arg(ziel, QLatin1String(endung)));
+            return false;
+        }
+    }
+    if (!Dateitausch::dauerhaftKopieren(quelle, ziel, fehler))
+        return false;
+    for (const char* endung : seitenendungen) {
+        const QString seite = quelle + QLatin1String(endung);
+        if (QFileInfo::exists(seite) && !Dateitausch::dauerhaftKopieren(seite, ziel + QLatin1String(endung), fehler))
+            return false;
+    }
+    return true;
+}
+
+// SQLite takes the side files copied along into the copy by its own rules,
+// as it would into the catalogue at its next opening: a journal of an
+// unfinished write is rolled back at the first look, a log is read and
+// written into the file at the close. A journal it leaves unread is none of
+// an unfinished write and goes; a log left behind means the copy is not
+// whole on its own.
+bool seitendateienEinlegen(const QString& ziel, QString* fehler, Sqlitefehler::Art* art)
+{
+    const auto liegt = [&ziel](const char* endung) { return QFileInfo::exists(ziel + QLatin1String(endung)); };
+    if (!liegt("-journal") && !liegt("-wal"))
+        return true;
+    bool gelesen = false;
+    {
+        EigeneVerbindung v(ziel, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (v.offen()) {
+            QSqlDatabase db = v.db();
+            QSqlQuery q(db);
+            // Only the header is read: enough for SQLite to take up what
+            // lies beside the file, whatever damage lies further in.
+            gelesen = q.exec(QStringLiteral("PRAGMA schema_version"));
+            const Sqlitefehler::Art lesefehler = gelesen ? Sqlitefehler::Art::Keiner : Sqlitefehler::art(q.lastError());
+            gelesen = gelesen || Sicherungskopie::istBeschaedigung(lesefehler);
+            if (!gelesen) {
+                fehlerSetzen(fehler, q.lastError().text());
+                if (art)
+                    *art = lesefehler;
+            }
+        } else {
+            fehlerSetzen(fehler, v.fehler.text());
+            if (art)
+                *art = Sqlitefehler::art(v.fehler);
+        }
+    }
+    if (!gelesen)
+        return false;
+    if (liegt("-wal")) {
+        fehlerSetzen(fehler, QStringLiteral("SQLite hat das Log der Kopie nicht übernommen: %1-wal").arg(ziel));
+        if (art)
+            *art = Sqlitefehler::Art::EinAusgabe;
+        return false;
+    }
+    QFile::remove(ziel + QStringLiteral("-journal"));
+    QFile::remove(ziel + QStringLiteral("-shm"));
+    return true;
+}
+
+} // namespace
+
+bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QString* fehler, Sqlitefehler::Art* art,
+                               QString* befund)
 {
     if (!QFile::exists(quelle)) {
         if (art)
@@ -27,6 +102,8 @@ bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QStr
     }
     const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
     bool geschrieben = false;
+    bool beschaedigt = false;
+    bool kopiert = false;
     {
         // Opened for writing, so that SQLite can roll back the journal of a
         // run that was killed while writing, or take over a write-ahead log
@@ -37,24 +114,60 @@ bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QStr
             fehlerSetzen(fehler, db.lastError().text());
             if (art)
                 *art = Sqlitefehler::art(db.lastError());
+            beschaedigt = istBeschaedigung(Sqlitefehler::art(db.lastError()), quelle);
         } else {
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("VACUUM INTO :ziel"));
-            q.bindValue(QStringLiteral(":ziel"), ziel);
-            geschrieben = q.exec();
-            if (!geschrieben) {
-                fehlerSetzen(fehler, q.lastError().text());
-                if (art)
-                    *art = Sqlitefehler::art(q.lastError());
+            // SQLite's quick check first: reading a damaged file row by row
+            // can take minutes (an overflow chain that comes back to a page
+            // is read round after round) and writes no true copy of it
+            // anyway. A damaged file is kept as its bytes, copied within the
+            // check's read: meanwhile nobody commits into the file or its log.
+            const bool lesend = q.exec(QStringLiteral("BEGIN"));
+            q.finish();
+            if (q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next()) {
+                const QString pruefung = q.value(0).toString();
+                beschaedigt = pruefung != QLatin1String("ok");
+                if (befund)
+                    *befund = pruefung;
+            } else {
+                // No finding to hand on: the opening checks for itself
+                // and tells a lock from damage.
+                beschaedigt = istBeschaedigung(Sqlitefehler::art(q.lastError()), quelle);
             }
             q.finish();
+            if (beschaedigt) {
+                geschrieben = bytesKopieren(quelle, ziel, fehler);
+                kopiert = true;
+            }
+            if (lesend) {
+                q.exec(QStringLiteral("COMMIT"));
+                q.finish();
+            }
+            if (!beschaedigt) {
+                q.prepare(QStringLiteral("VACUUM INTO :ziel"));
+                q.bindValue(QStringLiteral(":ziel"), ziel);
+                geschrieben = q.exec();
+                if (!geschrieben) {
+                    fehlerSetzen(fehler, q.lastError().text());
+                    if (art)
+                        *art = Sqlitefehler::art(q.lastError());
+                }
+                q.finish();
+            }
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // Not read at all (its header is not a database's): its bytes as they lie.
+    if (beschaedigt && !kopiert)
+        geschrieben = bytesKopieren(quelle, ziel, fehler);
+    if (beschaedigt && !geschrieben && art)
+        *art = Sqlitefehler::Art::EinAusgabe;
+    if (beschaedigt && geschrieben)
+        geschrieben = seitendateienEinlegen(ziel, fehler, art);
     // A copy cut short (a full disk) leaves its journal behind as well.
     if (!geschrieben) {
-        for (const char* endung : {"", "-journal", "-wal"})
+        for (const char* endung : {"", "-journal", "-wal", "-shm"})
             QFile::remove(ziel + QLatin1String(endung));
     }
     return geschrieben;

@@ -14,11 +14,16 @@ public:
     // Writes a consistent copy of the file `quelle` to `ziel` with SQLite
     // itself (VACUUM INTO), whatever its journal mode: rows committed but
     // still in a write-ahead log are in the copy, a write in progress is not.
-    // False (with the driver's text) when SQLite cannot read the file; `ziel`
-    // is then removed again.
-    // `art`, when given, receives the kind of the failure.
+    // A file SQLite finds damaged (its quick check, or the code of a failed
+    // read) is copied byte for byte instead, with the journal or log beside
+    // it, which SQLite then takes into the copy by its own rules: the copy
+    // stands on its own. False (with the reason) when no copy could be
+    // written; `ziel` and its side files are then removed again.
+    // `art`, when given, receives the kind of the failure; `befund` the
+    // quick check's first line ("ok" for a sound file), empty where the
+    // check gave no answer (a lock, a header that is not a database's).
     static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr,
-                          Sqlitefehler::Art* art = nullptr);
+                          Sqlitefehler::Art* art = nullptr, QString* befund = nullptr);
 
     // What a backup file is worth, as SQLite reads it without writing: a
     // byte copy that would first need its journal rolled back counts as

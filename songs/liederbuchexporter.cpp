@@ -34,15 +34,15 @@ QVariant leerAlsNullWert(const QString& text)
 }
 
 // Runs one statement; the first failure ends the file.
-bool schritt(QSqlQuery& q, QString* sqlFehler)
+bool schritt(QSqlQuery& q, QSqlError* sqlFehler)
 {
     if (q.exec())
         return true;
-    *sqlFehler = q.lastError().text();
+    *sqlFehler = q.lastError();
     return false;
 }
 
-bool sqlAusfuehren(QSqlDatabase& db, const QString& sql, QString* sqlFehler)
+bool sqlAusfuehren(QSqlDatabase& db, const QString& sql, QSqlError* sqlFehler)
 {
     QSqlQuery q(db);
     q.prepare(sql);
@@ -50,7 +50,7 @@ bool sqlAusfuehren(QSqlDatabase& db, const QString& sql, QString* sqlFehler)
 }
 
 bool dateiSchreiben(QSqlDatabase& db, const LiederbuchInfo& buch, const QList<ExportLied>& lieder,
-                    QString* sqlFehler)
+                    QSqlError* sqlFehler)
 {
     const QString format = Liederbuchdatei::formatTabelle();
     if (!sqlAusfuehren(db, QStringLiteral("CREATE TABLE 'SongBook' ('title' TEXT, 'info' TEXT)"), sqlFehler)
@@ -124,11 +124,8 @@ bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, 
     const Ausgang ausgang = schreiben(liederbuchId, zielpfad, &grund);
     if (ausgang == Ausgang::Geschrieben)
         return true;
-    // SQLite, the working copy and the final replacement each word a full
-    // disk differently, the last not at all: the folder is asked as well.
-    const QString ordner = QFileInfo(zielpfad).absolutePath();
-    if (ausgang == Ausgang::Fehlgeschlagen
-        && (Speicherplatz::textMeldetVoll(grund) || Speicherplatz::ordnerVoll(ordner))) {
+    if (ausgang == Ausgang::Voll) {
+        const QString ordner = QFileInfo(zielpfad).absolutePath();
         Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Liederbuch-Export %1").arg(zielpfad), grund);
         grund = Speicherplatz::meldung(ordner);
     }
@@ -174,10 +171,17 @@ LiederbuchExporter::Ausgang LiederbuchExporter::schreiben(int liederbuchId, cons
     const QString vermerk = Arbeitsreste::vermerken(datenbank->pfad(), zielpfad);
     const auto vermerkEnde = qScopeGuard([&vermerk] { Arbeitsreste::vermerkLoeschen(vermerk); });
     Arbeitsreste::kopienEntfernen(zielpfad);
+    // Whether a failed write met a full disk is asked at once, while the
+    // working copy still takes its room: the folder's answer decides, never
+    // the words of a message, which differ with the interface's language.
+    const QString ordner = ziel.absolutePath();
+    qint64 textbytes = 0;
+    for (const ExportLied& e : std::as_const(lieder))
+        textbytes += e.songtext.toUtf8().size() + e.lied.titel.toUtf8().size();
     QTemporaryFile zwischendatei(ziel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(ziel.fileName())));
     if (!zwischendatei.open()) {
         fehlerSetzen(fehler, QStringLiteral("Zieldatei konnte nicht angelegt werden: %1").arg(zwischendatei.errorString()));
-        return Ausgang::Fehlgeschlagen;
+        return Speicherplatz::dateiMeldetVoll(zwischendatei, ordner) ? Ausgang::Voll : Ausgang::Fehlgeschlagen;
     }
     zwischendatei.close();
     Arbeitsreste::kopienVermerken(vermerk);
@@ -187,27 +191,37 @@ LiederbuchExporter::Ausgang LiederbuchExporter::schreiben(int liederbuchId, cons
         QString dateifehler;
         if (!datei.oeffnen(zwischendatei.fileName(), false, &dateifehler)) {
             fehlerSetzen(fehler, QStringLiteral("Zieldatei konnte nicht angelegt werden: %1").arg(dateifehler));
-            return Ausgang::Fehlgeschlagen;
+            return Speicherplatz::ordnerVoll(ordner) ? Ausgang::Voll : Ausgang::Fehlgeschlagen;
         }
+        // SQLite's result code says what failed; a full disk counts where
+        // the folder, asked before the working copy goes, has no room for
+        // the songs' texts.
+        const auto sqlFehlgeschlagen = [&](const QSqlError& sqlFehler) {
+            exportFehler(sqlFehler.text());
+            return Speicherplatz::datentraegerVoll(Sqlitefehler::art(sqlFehler), ordner, textbytes) ? Ausgang::Voll
+                                                                                                  : Ausgang::Fehlgeschlagen;
+        };
         // One transaction: thousands of single commits would take minutes,
         // and the file only counts once it replaces the target anyway.
         if (!datei.db().transaction())
-            return exportFehler(datei.db().lastError().text());
-        if (!dateiSchreiben(datei.db(), *buch, lieder, &dateifehler)) {
+            return sqlFehlgeschlagen(datei.db().lastError());
+        QSqlError sqlFehler;
+        if (!dateiSchreiben(datei.db(), *buch, lieder, &sqlFehler)) {
             datei.db().rollback();
-            return exportFehler(dateifehler);
+            return sqlFehlgeschlagen(sqlFehler);
         }
         if (!datei.db().commit())
-            return exportFehler(datei.db().lastError().text());
+            return sqlFehlgeschlagen(datei.db().lastError());
     }
 
     // The finished file replaces the target in one step.
     QFile fertig(zwischendatei.fileName());
     QSaveFile ersatz(zielpfad);
     const auto ueberschreibenFehler = [&]() {
+        const bool voll = Speicherplatz::dateiMeldetVoll(ersatz, ordner);
         ersatz.cancelWriting();
         fehlerSetzen(fehler, QStringLiteral("Bestehende Zieldatei konnte nicht überschrieben werden: %1").arg(zielpfad));
-        return Ausgang::Fehlgeschlagen;
+        return voll ? Ausgang::Voll : Ausgang::Fehlgeschlagen;
     };
     if (!fertig.open(QIODevice::ReadOnly) || !ersatz.open(QIODevice::WriteOnly))
         return ueberschreibenFehler();

@@ -17,9 +17,9 @@ public:
     bool exportieren(int liederbuchId, const QString& zielpfad, QString* fehler = nullptr);
 
 private:
-    // How a write ended: only a write that touched the disk can have met a
-    // full one.
-    enum class Ausgang { Geschrieben, LiederbuchFehlt, Fehlgeschlagen };
+    // How a write ended: `Voll` where a write failed and the disk, asked at
+    // that moment, has no room.
+    enum class Ausgang { Geschrieben, LiederbuchFehlt, Fehlgeschlagen, Voll };
     Ausgang schreiben(int liederbuchId, const QString& zielpfad, QString* fehler);
 
     Database* datenbank;

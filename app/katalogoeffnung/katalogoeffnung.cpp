@@ -1,5 +1,6 @@
 #include "app/katalogoeffnung/katalogoeffnung.h"
 
+#include "app/katalogoeffnung/dateistand.h"
 #include "app/katalogoeffnung/rohkopie.h"
 #include "app/katalogoeffnung/rueckholung.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
@@ -62,10 +63,20 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     const QString startkopie = Startsicherung::pfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
     const bool startkopieFremd = QFileInfo::exists(startkopie);
+    // The backup reads the whole file after SQLite's quick check of it:
+    // where the file is still the one it checked, that finding stands for
+    // the opening too, and the file is not read once more before the
+    // window.
+    const Dateistand vorSicherung = Dateistand::von(datenbankpfad);
+    QString sicherungsbefund;
     const QString sicherung = Startsicherung::anlegen(datenordner, datenbankpfad, startzeit,
-                                                        &ergebnis.ohneSicherung);
+                                                        &ergebnis.ohneSicherung, &sicherungsbefund);
+    Rohkopie::Geprueft geprueft = rohkopie.geprueft;
+    if (!geprueft.gilt(datenbankpfad) && !sicherungsbefund.isEmpty() && vorSicherung.gueltig()
+        && vorSicherung == Dateistand::von(datenbankpfad))
+        geprueft = {sicherungsbefund, vorSicherung};
 
-    Rueckholung::Oeffnung oeffnung = katalogOeffnen(ergebnis.datenbank, datenbankpfad, rohkopie.geprueft);
+    Rueckholung::Oeffnung oeffnung = katalogOeffnen(ergebnis.datenbank, datenbankpfad, geprueft);
     // The operator chose a rescue because the full check of an earlier
     // backup found what the quick check passes: the catalogue counts as
     // damaged, and this start's backup, a copy of the same wrong pages,

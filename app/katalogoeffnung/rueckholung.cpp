@@ -445,12 +445,13 @@ void schadenAnbieten(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgan
     protokollieren(datenbankpfad,
                    QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: %1").arg(angebot.befund),
                    QtWarningMsg);
-    // This start's copy, written by SQLite from the damaged file: sound
-    // where only indexes were hit (they are built anew), then it holds
-    // everything up to this start. Otherwise it must never pass for a
-    // backup, and the tables are tried on their own. SQLite's checks of the
-    // copy alone cannot tell: a record it read over a chain that comes back
-    // to a page is written whole, with the wrong text.
+    // This start's copy: the damaged file's bytes where SQLite found the
+    // damage before it, which must never pass for a backup. Where the
+    // damage showed only now, SQLite wrote it: sound where only indexes
+    // were hit (they are built anew), then it holds everything up to this
+    // start. Otherwise the tables are tried on their own. SQLite's checks
+    // of the copy alone cannot tell: a record it read over a chain that
+    // comes back to a page is written whole, with the wrong text.
     bool kopieHeil = false;
     if (!startkopie.isEmpty() && QFileInfo::exists(startkopie)) {
         const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(startkopie);

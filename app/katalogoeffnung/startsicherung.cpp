@@ -55,7 +55,7 @@ Startsicherung::Ordnerbefund Startsicherung::ordnerPruefen(const QString& dateno
 }
 
 QString Startsicherung::anlegen(const QString& datenordner, const QString& datenbankpfad,
-                                        const QDateTime& jetzt, Ausfall* ausfall)
+                                        const QDateTime& jetzt, Ausfall* ausfall, QString* befund)
 {
     if (ausfall)
         *ausfall = {};
@@ -78,11 +78,14 @@ QString Startsicherung::anlegen(const QString& datenordner, const QString& daten
     }
 
     // SQLite writes the backup itself: whatever sits in a write-ahead log is
-    // in it, and a killed run's unfinished change is not. A copy of the
-    // bytes is never made instead: while another program holds a write, the
-    // file alone is not a database, and a copy would open only together with
-    // side files that belong to that program.
+    // in it, and a killed run's unfinished change is not. A file SQLite
+    // finds damaged is copied as its bytes with the side files SQLite reads
+    // with it, which SQLite then takes into the copy: read row by row it
+    // would give no true copy, and a broken chain of pages could hold the
+    // start for minutes.
     const Sicherungsbau::Ergebnis bau = Sicherungsbau::schreiben(datenbankpfad, pfad);
+    if (befund)
+        *befund = bau.befund;
     if (bau.belegt) {
         qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
         return {};

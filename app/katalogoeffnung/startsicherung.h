@@ -41,14 +41,17 @@ public:
     // Backs the database file up into "sicherungen" of `datenordner` as
     // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", written by SQLite so that
     // it holds the last committed state in any journal mode and opens on its
-    // own. When SQLite cannot read the file, no backup is made and the
-    // operations log says why. The path of the backup, or empty (with a
+    // own. A file SQLite finds damaged is copied byte for byte; when no
+    // copy can be written, no backup is made and the operations log says
+    // why. The path of the backup, or empty (with a
     // warning) when the name is taken or no backup could be made. Only when
     // the database file exists.
     // `ausfall` receives why no backup could be made when the operator
     // must know.
+    // `befund` learns SQLite's quick check of the catalogue as the backup
+    // read it ("ok" for a sound file), empty where none ran.
     static QString anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt,
-                           Ausfall* ausfall = nullptr);
+                           Ausfall* ausfall = nullptr, QString* befund = nullptr);
     // Whether the backup folder of `datenordner` can take a backup. It is
     // made when it is missing.
     static Ordnerbefund ordnerPruefen(const QString& datenordner);

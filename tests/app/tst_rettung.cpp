@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #ifdef Q_OS_LINUX
@@ -465,7 +467,9 @@ private slots:
         QString liegt;
         QVERIFY(!Rueckholung::zurueckholen(db, sicherung, QString(), QDateTime(QDate(2026, 12, 15), QTime(8, 0)), &grund,
                                            &liegt));
-        QVERIFY2(Speicherplatz::textMeldetVoll(grund), qPrintable(grund));
+        QVERIFY2(grund.contains(QLatin1String("database or disk is full"))
+                         || grund.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(grund));
         QVERIFY2(!grund.contains(QLatin1String("Unknown error")) && !grund.contains(QLatin1String("Unbekannter Fehler")),
                  qPrintable(grund));
         const QString text = Oeffnungsworte::scheitern({sicherung, grund, liegt}, katalog);

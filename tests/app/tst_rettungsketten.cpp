@@ -7,9 +7,9 @@
 #include "support/baumseiten.h"
 #include "support/fundbuerozeilen.h"
 #include "support/sqlsonde.h"
+#include "support/ueberlaufkette.h"
 
 #include <QDir>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,43 +25,6 @@
 namespace {
 
 const QDateTime startzeit(QDate(2026, 12, 15), QTime(9, 0));
-
-QString langerText()
-{
-    QString t;
-    for (int i = 1; i <= 600; ++i)
-        t += QStringLiteral("Zeile %1 der langen Strophe\n").arg(i);
-    return t;
-}
-
-// The overflow pages of the long section's record, in chain order, as
-// SQLite's page statistics name them.
-QList<qint64> ueberlaufseiten(const QString& pfad)
-{
-    QList<qint64> seiten;
-    SqlSonde s(pfad);
-    QSqlQuery q(s.verbindung());
-    q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'lied_abschnitt' AND pagetype = 'overflow' "
-                          "ORDER BY path"));
-    while (q.next())
-        seiten << q.value(0).toLongLong();
-    return seiten;
-}
-
-// The chain's page `von` (from the end where negative) names page `nach`
-// of the chain as its next one.
-bool kettenSchaden(const QString& pfad, int seitengroesse, int von, int nach)
-{
-    const QList<qint64> seiten = ueberlaufseiten(pfad);
-    if (seiten.size() < 3)
-        return false;
-    const qint64 seite = seiten.at(von < 0 ? seiten.size() + von : von);
-    QByteArray inhalt = Baumseiten::seite(pfad, seite, seitengroesse);
-    const quint32 ziel = quint32(seiten.at(nach));
-    for (int i = 0; i < 4; ++i)
-        inhalt[i] = char(ziel >> (24 - 8 * i));
-    return Baumseiten::schreiben(pfad, seite, inhalt, seitengroesse);
-}
 
 } // namespace
 
@@ -104,29 +67,15 @@ private slots:
             Database db(katalog);
             QVERIFY(db.oeffnen());
         }
-        const QString text = langerText();
-        {
-            SqlSonde s(katalog);
-            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO liederbuch (id, titel) VALUES (1, 'Gemeindelieder')")));
-            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO lied (id, liederbuch_id, titel, reihenfolge_index) "
-                                                "VALUES (1, 1, 'Großer Gott', 1)")));
-            QSqlQuery q(s.verbindung());
-            QVERIFY(q.prepare(QStringLiteral("INSERT INTO lied_abschnitt (id, lied_id, reihenfolge, label, text) "
-                                             "VALUES (?, 1, ?, 'Strophe', ?)")));
-            for (int i = 1; i <= 3; ++i) {
-                q.addBindValue(i);
-                q.addBindValue(i);
-                q.addBindValue(i == 2 ? text : QStringLiteral("Strophe %1").arg(i));
-                QVERIFY(q.exec());
-            }
-        }
+        const QString text = Ueberlaufkette::langerText();
+        QVERIFY(Ueberlaufkette::liedAnlegen(katalog));
         const QString sicherungen = Startsicherung::ordner(daten.path());
         QVERIFY(QDir().mkpath(sicherungen));
         const QString sicherung = QDir(sicherungen).filePath(QStringLiteral("vesperon_20261201-080000.sqlite3"));
         QVERIFY(Sicherungskopie::schreiben(katalog, sicherung));
-        QVERIFY(kettenSchaden(katalog, seitengroesse, von, nach));
+        QVERIFY(Ueberlaufkette::schaden(katalog, seitengroesse, von, nach));
         if (sicherungKaputt)
-            QVERIFY(kettenSchaden(sicherung, seitengroesse, von, nach));
+            QVERIFY(Ueberlaufkette::schaden(sicherung, seitengroesse, von, nach));
 
         Katalogoeffnung::Ergebnis start;
         Katalogoeffnung::oeffnen(daten.path(), katalog, startzeit,

@@ -61,8 +61,9 @@ private slots:
     // newest sound backup, everything else from the damaged file. The five
     // sound backups from before the damage stay, whatever the number of
     // starts, and beside them the newest start's copy (a copy built from a
-    // damaged catalogue never pushes a sound backup out), and no copy of the
-    // damage; each start says so in the operations log. Without VESPERON_NO_GUI_ERRORS the operator is asked and may go
+    // damaged catalogue never pushes a sound backup out), and the newest
+    // start's byte copy of the damaged file, set aside as a copy of the
+    // damage. Without VESPERON_NO_GUI_ERRORS the operator is asked and may go
     // on with the damaged file. (A damaged index: see
     // indexschadenBietetVollstaendigeKopie.)
     void beschaedigteDatenbankBehaeltSicherungen()
@@ -90,6 +91,7 @@ private slots:
             u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Beschädigte Datenbank weiter benutzen"));
             const QDateTime jetzt = erster.addSecs(60 * start);
             u.insert(QStringLiteral("PRUEFSTART_JETZT"), jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            const QByteArray katalogVorher = dateiLesen(welt.datenbank());
             const Lauf lauf = welt.ausfuehren(pruefstart, u);
             QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
             QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
@@ -116,8 +118,19 @@ private slots:
             kopien << kopie;
             const QStringList jetztDa = dateinamen(welt.sicherungen());
             const QString wo = QStringLiteral("Start %1: %2").arg(start).arg(jetztDa.join(QLatin1Char(' ')));
-            QVERIFY2(jetztDa == (QStringList(vorher) << kopie), qPrintable(wo));
+            // Beside them this start's byte copy of the damaged file, set
+            // aside where it never counts as a backup; the copy of an
+            // earlier start gives way to it.
+            const QString bytekopie = QStringLiteral("beschaedigt_") + kopie;
+            QStringList erwartet = QStringList(vorher) << kopie << bytekopie;
+            erwartet.sort();
+            QVERIFY2(jetztDa == erwartet, qPrintable(wo));
+            const QString bytekopiePfad = QDir(welt.sicherungen()).filePath(bytekopie);
+            QVERIFY2(dateiLesen(bytekopiePfad) == katalogVorher, qPrintable(wo));
+            QVERIFY2(Sicherungskopie::zustand(bytekopiePfad) == Sicherungskopie::Zustand::Beschaedigt, qPrintable(wo));
             for (const QString& name : jetztDa) {
+                if (name == bytekopie)
+                    continue;
                 const QString pfad = QDir(welt.sicherungen()).filePath(name);
                 QVERIFY2(Sicherungskopie::zustand(pfad) == Sicherungskopie::Zustand::Heil, qPrintable(wo));
                 QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neu'")).toInt(),
@@ -126,7 +139,7 @@ private slots:
         }
         const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Schnellprüfung der Datenbank: SQLite meldet: ")), 5);
-        QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")), 5);
+        QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")), 0);
         QCOMPARE(protokoll.count(QStringLiteral(" aus der Sicherung ")), 5);
     }
 
@@ -193,9 +206,14 @@ private slots:
                                                                         "war zerstört")),
                  qPrintable(boxen.first().second));
         // The five sound backups stay as they were; beside them the copy
-        // built from the damaged catalogue's rows.
+        // built from the damaged catalogue's rows and this start's byte
+        // copy of the damaged file, set aside as a copy of the damage.
         QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 6);
+        QCOMPARE(sicherungen.size(), 7);
+        const QStringList bytekopien = QDir(welt.sicherungen()).entryList({QStringLiteral("beschaedigt_vesperon_*")},
+                                                                           QDir::Files);
+        QCOMPARE(bytekopien.size(), 1);
+        QCOMPARE(dateiLesen(QDir(welt.sicherungen()).filePath(bytekopien.first())), beschaedigt);
         QCOMPARE(dateiLesen(neueste), neuesteVorher);
         const QString protokoll = welt.betriebsprotokoll();
         const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
@@ -241,7 +259,8 @@ private slots:
         QVERIFY(naechster.fensterGezeigt());
         QCOMPARE(naechster.boxen().size(), 0);
         sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 6);
+        QCOMPARE(sicherungen.size(), 7);
+        QVERIFY(sicherungen.contains(bytekopien.first()));
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
@@ -275,9 +294,12 @@ private slots:
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neu vor dem Schaden'")).toInt(), 1);
         // The copy stays among the backups, and the five earlier ones with
         // it: a copy built from a damaged catalogue pushes none of them out.
+        // Beside them lies the damaged file's byte copy, set aside.
         const QStringList sicherungen = dateinamen(welt.sicherungen());
         QVERIFY2(sicherungen.contains(treffer.captured(1)), qPrintable(sicherungen.join(QLatin1Char(' '))));
-        QCOMPARE(sicherungen.size(), 6);
+        QVERIFY2(sicherungen.contains(QStringLiteral("beschaedigt_") + treffer.captured(1)),
+                 qPrintable(sicherungen.join(QLatin1Char(' '))));
+        QCOMPARE(sicherungen.size(), 7);
         QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: ")));
     }
@@ -527,7 +549,8 @@ private slots:
 
     // A file SQLite does not take for a database. With a sound backup the
     // box offers it (the hook closes the box, which ends); without one it
-    // says what to do. Either way no copy of the file joins the backups.
+    // says what to do. Either way its bytes are kept as a copy of the
+    // damage beside the backups, never counted among them.
     void unoeffnbareDatenbank()
     {
         QFETCH(QString, datei);
@@ -555,7 +578,13 @@ private slots:
         }
         QCOMPARE(dateiLesen(welt.datenbank()), QByteArray(4096, 'x'));
         const QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), mitSicherungen ? 5 : 0);
+        QCOMPARE(sicherungen.size(), mitSicherungen ? 6 : 1);
+        const QStringList bytekopien = QDir(welt.sicherungen()).entryList({QStringLiteral("beschaedigt_vesperon_*")},
+                                                                           QDir::Files);
+        QCOMPARE(bytekopien.size(), 1);
+        const QString bytekopie = QDir(welt.sicherungen()).filePath(bytekopien.first());
+        QCOMPARE(dateiLesen(bytekopie), QByteArray(4096, 'x'));
+        QCOMPARE(Sicherungskopie::zustand(bytekopie), Sicherungskopie::Zustand::Beschaedigt);
         if (mitSicherungen) {
             QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
             QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260105-080000.sqlite3")));

@@ -9,7 +9,11 @@
 #include "support/sqlsonde.h"
 #include "support/testwanduhr.h"
 #include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/katalogoeffnung.h"
 #include "app/katalogoeffnung/startsicherung.h"
+#include "app/sicherungsbau.h"
+#include "support/seitenschaden.h"
+#include "database/sicherungskopie.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
 #include "app/oeffnungsworte.h"
 
@@ -19,6 +23,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -783,26 +788,67 @@ private slots:
         QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), vorher);
     }
 
-    // A file SQLite cannot read gets no backup: a copy of its bytes would
-    // pass for one. The operations log says why there is none.
-    void unlesbareDateiOhneSicherung()
+    // A file SQLite cannot read is backed up as its bytes: what the rescue
+    // may still find in it is not lost. The copy never passes for a sound
+    // backup, and no side file is left beside it.
+    void unlesbareDateiAlsBytekopie()
     {
         QTemporaryDir daten;
         const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
         QVERIFY(dateiSchreiben(datenbank, QByteArray(4096, 'x')));
         QVERIFY(dateiSchreiben(datenbank + QStringLiteral("-journal"), "Journal"));
         const QString pfad = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Datenbanksicherung konnte nicht angelegt werden: ")));
-        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9))),
-                 QString());
-        QCOMPARE(dateinamen(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))), QStringList());
+        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9))), pfad);
+        QCOMPARE(dateinamen(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))),
+                 QStringList{QFileInfo(pfad).fileName()});
         QCOMPARE(dateiLesen(datenbank), QByteArray(4096, 'x'));
+        QCOMPARE(dateiLesen(pfad), QByteArray(4096, 'x'));
+        QCOMPARE(Sicherungskopie::zustand(pfad), Sicherungskopie::Zustand::Beschaedigt);
         const QString protokoll = QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
-        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: %1 "
-                                                   "(SQLite konnte die Datenbank nicht lesen: ")
-                                            .arg(pfad)),
-                 qPrintable(protokoll));
+        QVERIFY2(!protokoll.contains(QStringLiteral("Datenbanksicherung konnte nicht angelegt werden")), qPrintable(protokoll));
+    }
+
+    // The backup's quick check of the catalogue stands for the opening only
+    // while the file is the one it checked: damage that comes after the
+    // check (here while the backup takes its name) is found by the opening.
+    void befundDerSicherungNurFuerDieGepruefteDatei_data()
+    {
+        QTest::addColumn<bool>("danachBeschaedigt");
+        QTest::newRow("unveraendert") << false;
+        QTest::newRow("nach der Pruefung beschaedigt") << true;
+    }
+
+    void befundDerSicherungNurFuerDieGepruefteDatei()
+    {
+        QFETCH(bool, danachBeschaedigt);
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        QVERIFY(SqlSonde(datenbank).ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
+                                                              "VALUES ('Beamer', 'HDMI-1')")));
+        // Its times lie in the past: a change at the check's moment moves them.
+        {
+            QFile f(datenbank);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC), QFileDevice::FileModificationTime));
+        }
+        bool beschaedigt = false;
+        if (danachBeschaedigt) {
+            Sicherungsbau::hakenSetzen([&] { beschaedigt = seiteZerstoeren(datenbank, QStringLiteral("anzeigeprofil")); });
+        }
+        const auto hakenWeg = qScopeGuard([] { Sicherungsbau::hakenSetzen({}); });
+        bool gefragt = false;
+        Katalogoeffnung::Ergebnis start;
+        Katalogoeffnung::oeffnen(daten.path(), datenbank, QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)),
+                                 [&gefragt](const Rueckholung::Angebot&) {
+                                     gefragt = true;
+                                     return Rueckholung::Antwort::Beenden;
+                                 },
+                                 start);
+        start.datenbank.reset();
+        QCOMPARE(beschaedigt, danachBeschaedigt);
+        QCOMPARE(gefragt, danachBeschaedigt);
+        QCOMPARE(start.befund == QLatin1String("ok"), !danachBeschaedigt);
     }
 
     // Another program is in the middle of a large write whose changes no

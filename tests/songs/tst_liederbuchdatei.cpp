@@ -3,6 +3,7 @@
 #include "songs/liedbuchimporter.h"
 #include "songs/liederbuchexporter.h"
 #include "support/regressionszeilen.h"
+#include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QHash>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QTranslator>
 
 using namespace liederbuchtest;
 
@@ -164,16 +167,37 @@ private slots:
         QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
     }
 
-    // An export onto a full disk names the full disk in German; the file
-    // that was there and the folder stay as they were.
+    // An export onto a full disk names the full disk, with the program's
+    // and Qt's catalogue of the interface language installed (Qt's words
+    // for "no space left" differ from the system's): the disk full to the
+    // last byte, or with room for the working copy but not for the file
+    // that replaces the target. The file that was there and the folder
+    // stay as they were.
+    void exportAufVollenDatentraeger_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("raumFuerArbeitskopie");
+        for (const char* code : {"de", "en", "ru"}) {
+            QTest::addRow("%s, voll", code) << QString::fromLatin1(code) << false;
+            QTest::addRow("%s, Raum fuer die Arbeitskopie", code) << QString::fromLatin1(code) << true;
+        }
+    }
+
     void exportAufVollenDatentraeger()
     {
+        QFETCH(QString, sprache);
+        QFETCH(bool, raumFuerArbeitskopie);
         TestDatenbank t;
         QVERIFY(t.offen());
         const int buch = t->liederbuchErstellen(QStringLiteral("B"), QString(), QString(), false);
         for (int i = 1; i <= 40; ++i)
             liedAnlegen(t.db(), buch, i, QStringLiteral("Lied %1").arg(i), QStringLiteral("Strophe ").repeated(200));
         QTemporaryDir ordner;
+        // The size of the finished file, written where there is room.
+        const QString probe = QDir(ordner.path()).filePath(QStringLiteral("Probe.lumenviasongbook"));
+        QVERIFY(LiederbuchExporter(&t.db()).exportieren(buch, probe));
+        const qint64 groesse = QFileInfo(probe).size();
+        QVERIFY(groesse > 32 * 1024);
         VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 1024);
         VOLLER_DATENTRAEGER_PRUEFEN(platte);
         const QString ziel = QDir(platte.ordner()).filePath(QStringLiteral("Buch.lumenviasongbook"));
@@ -183,8 +207,19 @@ private slots:
             f.write("alter Inhalt");
         }
         QVERIFY(platte.fuellen());
+        // Room for one copy of the file with its journal, not for two.
+        if (raumFuerArbeitskopie)
+            QVERIFY(platte.freigeben(groesse + groesse / 2));
+        Sprachkatalog programm(sprache);
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                || qt.load(QStringLiteral("qtbase_") + sprache, QStringLiteral(":/qt_uebersetzung"))
+                || sprache == QLatin1String("en"));
+        QCoreApplication::installTranslator(&qt);
         QString fehler;
-        QVERIFY(!LiederbuchExporter(&t.db()).exportieren(buch, ziel, &fehler));
+        const bool geschrieben = LiederbuchExporter(&t.db()).exportieren(buch, ziel, &fehler);
+        QCoreApplication::removeTranslator(&qt);
+        QVERIFY(!geschrieben);
         QCOMPARE(fehler, Speicherplatz::meldung(platte.ordner()));
         QCOMPARE(dateiInhalt(ziel), QByteArray("alter Inhalt"));
         QCOMPARE(QDir(platte.ordner()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
