@@ -2,7 +2,9 @@
 
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
+#include "app/katalogoeffnung/startsicherung.h"
 #include "app/sicherungsfolge.h"
+#include "app/wanduhr.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -40,6 +42,12 @@ QMutex& dateiSperre()
 {
     static QMutex sperre;
     return sperre;
+}
+
+std::atomic_int& begonnenePruefungen()
+{
+    static std::atomic_int zahl{0};
+    return zahl;
 }
 
 QString ordnerVon(const QString& datenordner)
@@ -429,12 +437,22 @@ void Sicherungspruefung::starten()
     m_abbrechen->store(false);
     const QString datenordner = m_datenordner;
     const std::shared_ptr<std::atomic_bool> abbrechen = m_abbrechen;
-    m_waechter.setFuture(QtConcurrent::run(&m_faden, [this, datenordner, abbrechen] {
+    // Read here: the clock's source belongs to the GUI thread.
+    const QDateTime jetzt = Wanduhr::jetzt();
+    m_waechter.setFuture(QtConcurrent::run(&m_faden, [this, datenordner, abbrechen, jetzt] {
+        // Only in a folder the start itself would prune, and never made here.
+        const bool ausduennen = QFileInfo(Startsicherung::ordner(datenordner)).isDir()
+                                && Startsicherung::ordnerPruefen(datenordner).benutzbar();
+        // First what the start left unread, by the quick check alone: the
+        // verdict on the newest backup is not held up by older ones.
+        if (ausduennen)
+            Startsicherung::ausduennen(datenordner, jetzt, Startsicherung::Pruefung::Schnell);
         const QStringList sicherungen = sicherungenNeuesteZuerst(datenordner);
         for (const QString& pfad : sicherungen) {
             if (abbrechen->load())
                 return;
-            const Befund b = beurteilen(pfad, abbrechen.get());
+            const Befund bekannt = befund(pfad);
+            const Befund b = bekannt.urteil != Urteil::Ungeprueft ? bekannt : beurteilen(pfad, abbrechen.get());
             if (b.urteil == Urteil::Ungeprueft)
                 continue;
             if (pfad == sicherungen.first()) {
@@ -446,6 +464,14 @@ void Sicherungspruefung::starten()
                         },
                         Qt::QueuedConnection);
             }
+            // A new verdict may free what the start kept for want of one:
+            // pruned at once, so that a run ended soon after still frees
+            // it; while the run ends, with what is known, reading nothing.
+            if (ausduennen && bekannt.urteil == Urteil::Ungeprueft)
+                Startsicherung::ausduennen(datenordner, jetzt,
+                                           abbrechen->load() ? Startsicherung::Pruefung::Keine
+                                                             : Startsicherung::Pruefung::Voll,
+                                           abbrechen.get());
         }
     }));
 }
@@ -483,10 +509,16 @@ bool Sicherungspruefung::laeuft() const
     return m_waechter.isRunning();
 }
 
+int Sicherungspruefung::pruefungenBisher()
+{
+    return begonnenePruefungen().load();
+}
+
 Sicherungspruefung::Befund Sicherungspruefung::pruefen(const QString& pfad, const std::atomic_bool* abbrechen)
 {
     if (!QFileInfo(pfad).isFile())
         return {};
+    ++begonnenePruefungen();
     const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
     Befund befund;
     {

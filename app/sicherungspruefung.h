@@ -52,7 +52,11 @@ public:
 
     // Checks, newest first, every backup of the folder that has no verdict
     // yet, on a worker thread. `geprueft` follows on this object's thread as
-    // soon as the newest backup is judged, before the older ones are.
+    // soon as the newest backup is judged, before the older ones are. The
+    // worker prunes the backups (`Startsicherung`) first with the quick
+    // checks the start left to it, then after each new verdict: the
+    // start's pruning before the window reads no backup and keeps every
+    // one that may be the last sound one while it is unchecked.
     void starten();
     bool laeuft() const;
 
@@ -75,6 +79,9 @@ public:
     // Runs both checks on the catalogue file at `pfad`, read-only, now.
     // `abbrechen` set while it runs stops it; the result is then unchecked.
     static Befund pruefen(const QString& pfad, const std::atomic_bool* abbrechen = nullptr);
+    // How many checks `pruefen` has begun in this process: the start's
+    // tests see by it that none runs before the window.
+    static int pruefungenBisher();
 
     // The kept verdict of the backup at `pfad` (unchecked when there is none
     // for the file as it is now), and keeping one (the file is read whole

@@ -8,9 +8,9 @@
 // window is up, so the window is there and answers while it runs.
 #include "app/programmstart.h"
 #include "app/sicherungspruefung.h"
-#include "database/database.h"
 #include "shell/controlwindow.h"
 
+#include "katalogfuellung.h"
 #include "steuerfenster.h"
 
 #include <QApplication>
@@ -20,11 +20,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUuid>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,58 +33,6 @@ namespace {
 const char* const kindSchalter = "--kind";
 const QByteArray marke = "VOLLPRUEFUNG ";
 constexpr int kindZeitlimitMs = 300000;
-
-// Songs with six sections of about 300 bytes each, until the file has
-// `megabytes`.
-bool fuellen(const QString& pfad, qint64 megabytes)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    {
-        Database db(pfad);
-        if (!db.oeffnen())
-            return false;
-    }
-    const QString name = QUuid::createUuid().toString();
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(pfad);
-        ok = db.open();
-        QSqlQuery q(db);
-        ok = ok && q.exec(QStringLiteral("INSERT INTO liederbuch (titel) VALUES ('Gemeindelieder')"));
-        const QString zeile = QStringLiteral("Lobt den Herrn, ihr Völker alle, singt ihm Lob mit frohem Schalle. ");
-        const QString text = zeile.repeated(4);
-        qint64 lied = 0;
-        while (ok && QFileInfo(pfad).size() < megabytes * 1024 * 1024) {
-            ok = db.transaction();
-            QSqlQuery l(db);
-            QSqlQuery a(db);
-            l.prepare(QStringLiteral("INSERT INTO lied (id, liederbuch_id, nummer, titel, reihenfolge_index) "
-                                     "VALUES (?, 1, ?, ?, ?)"));
-            a.prepare(QStringLiteral("INSERT INTO lied_abschnitt (lied_id, reihenfolge, label, text) "
-                                     "VALUES (?, ?, ?, ?)"));
-            for (int i = 0; ok && i < 5000; ++i) {
-                ++lied;
-                l.addBindValue(lied);
-                l.addBindValue(lied);
-                l.addBindValue(QStringLiteral("Lied %1").arg(lied));
-                l.addBindValue(lied);
-                ok = l.exec();
-                for (int r = 1; ok && r <= 6; ++r) {
-                    a.addBindValue(lied);
-                    a.addBindValue(r);
-                    a.addBindValue(QStringLiteral("Strophe %1").arg(r));
-                    a.addBindValue(text + QString::number(lied * 10 + r));
-                    ok = a.exec();
-                }
-            }
-            ok = db.commit() && ok;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
 
 double median(std::vector<double> werte)
 {
@@ -153,14 +98,7 @@ struct Start
 Start starten(const QString& heim)
 {
     QProcess kind;
-    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
-    u.insert(QStringLiteral("HOME"), heim);
-    u.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/daten"));
-    u.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/einstellungen"));
-    u.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/zwischenspeicher"));
-    u.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
-    if (!u.contains(QStringLiteral("DISPLAY")) && !u.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment u = kindUmgebung(heim);
     kind.setProcessEnvironment(u);
     kind.setStandardErrorFile(QProcess::nullDevice());
     kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
@@ -204,7 +142,7 @@ int main(int argc, char** argv)
     for (const qint64 groesse : {50, 300}) {
         QTemporaryDir heim;
         const QString katalog = heim.filePath(QStringLiteral("daten/Lumenvia/Lumenvia/vesperon.sqlite3"));
-        if (!fuellen(katalog, groesse)) {
+        if (!Katalogfuellung::bisGroesse(katalog, groesse)) {
             std::printf("%lld MB: FEHLER beim Füllen\n", static_cast<long long>(groesse));
             return 1;
         }

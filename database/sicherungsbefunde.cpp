@@ -101,6 +101,20 @@ Sicherungskopie::Zustand Sicherungsbefunde::zustand(const QFileInfo& sicherung)
     return jetzt.zustand;
 }
 
+Sicherungskopie::Zustand Sicherungsbefunde::bekannt(const QFileInfo& sicherung)
+{
+    const QString name = sicherung.fileName();
+    const auto gemerkt = m_gelesen.constFind(name);
+    if (gemerkt == m_gelesen.constEnd())
+        return Sicherungskopie::Zustand::Unbekannt;
+    m_gefragt.insert(name, *gemerkt);
+    if (gemerkt->groesse == sicherung.size()
+        && gemerkt->geaendertMs == sicherung.lastModified().toMSecsSinceEpoch()
+        && gemerkt->statusMs == sicherung.metadataChangeTime().toMSecsSinceEpoch())
+        return gemerkt->zustand;
+    return Sicherungskopie::Zustand::Unbekannt;
+}
+
 void Sicherungsbefunde::speichern() const
 {
     if (m_gefragt.isEmpty()) {

@@ -25,6 +25,11 @@ public:
     // checked now and remembered.
     Sicherungskopie::Zustand zustand(const QFileInfo& sicherung);
 
+    // The remembered state where the file's size and times are unchanged,
+    // without reading it; else `Unbekannt`, and what was remembered of it
+    // is kept for a later `zustand`.
+    Sicherungskopie::Zustand bekannt(const QFileInfo& sicherung);
+
     // Writes the verdicts of the files asked about since the folder was read;
     // files that were not asked about (removed, renamed) are forgotten.
     void speichern() const;

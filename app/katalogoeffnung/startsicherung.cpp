@@ -174,7 +174,8 @@ QStringList beschaedigteAusduennen(const QDir& ordner, const QDateTime& jetzt)
 
 } // namespace
 
-void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jetzt)
+void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jetzt, Pruefung pruefung,
+                                const std::atomic_bool* abbrechen)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
     QStringList sicherungen = Startsicherung::neuesteZuerst(ordner, jetzt.isValid() ? jetzt : Wanduhr::jetzt());
@@ -195,8 +196,14 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
     // A copy built from a damaged catalogue's tables never counts among the
     // sound ones: of those copies only the newest stays beside them.
     Sicherungsbefunde befunde(ordner.path());
+    // Before the window no backup gets a quick check either: one whose
+    // verdict is not remembered for it as it is counts as unknown, stays,
+    // and is checked on the worker.
+    const auto zustandVon = [&befunde, pruefung](const QString& pfad) {
+        return pruefung == Pruefung::Keine ? befunde.bekannt(QFileInfo(pfad)) : befunde.zustand(QFileInfo(pfad));
+    };
     // Kept beyond the five while no newer backup passed the full check.
-    Vollbewahrung vollbewahrung(sicherungen);
+    Vollbewahrung vollbewahrung(sicherungen, pruefung == Pruefung::Voll, abbrechen);
     int heile = 0;
     bool gerettetBehalten = false;
     QStringList leere;
@@ -204,7 +211,7 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
     QStringList unbrauchbar;
     for (const QString& pfad : std::as_const(sicherungen)) {
         if (heile >= behalteneSicherungen) {
-            const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
+            const Sicherungskopie::Zustand zustand = zustandVon(pfad);
             // Not readable just now (locked, a read error): it ranks below
             // every backup whose count of starts can be read, and is kept as
             // it is until it can be judged.
@@ -218,7 +225,7 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
             sicherungEntfernen(pfad);
             continue;
         }
-        switch (befunde.zustand(QFileInfo(pfad))) {
+        switch (zustandVon(pfad)) {
         case Sicherungskopie::Zustand::Heil:
             if (!Sicherungsfolge::istGerettet(pfad))
                 ++heile;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class QDir;
 
 // This start's backup of the catalogue in the folder "sicherungen" of the
@@ -67,6 +69,22 @@ public:
     // The new path, or empty when it could not be renamed and was removed.
     static QString alsKopieDerBeschaedigungAblegen(const QString& sicherung);
 
+    // What the pruning may read of a backup that has no verdict yet.
+    enum class Pruefung {
+        // Before the window: nothing, a large catalogue takes seconds to
+        // read. A backup whose quick check is not remembered for the file
+        // as it is counts as unknown, is kept and counts as none of the
+        // five; one that may be the last fully sound one and has no verdict
+        // of the full check is kept until the worker has judged it.
+        Keine,
+        // SQLite's quick check, never the full one (the full check's worker
+        // before its first verdict).
+        Schnell,
+        // Both: on the full check's worker, after its verdicts, what is
+        // still unchecked beyond the five is judged before it goes.
+        Voll,
+    };
+
     // The backups of `ordner`, newest first by when they were made: files of
     // the exact name form the program gives them (`vorsilbe` before it for the
     // copies of the damage); anything else there is not touched.
@@ -88,5 +106,8 @@ public:
     // "vesperon_<yyyyMMdd-HHmmss>.sqlite3" and
     // "beschaedigt_vesperon_<yyyyMMdd-HHmmss>.sqlite3" are touched, each with
     // its journal; a backup held back is left out. `jetzt` is not looked at.
-    static void ausduennen(const QString& datenordner, const QDateTime& jetzt = QDateTime());
+    // `pruefung`: what may be read of a backup without a verdict;
+    // `abbrechen` set stops a full check (the backup then stays).
+    static void ausduennen(const QString& datenordner, const QDateTime& jetzt = QDateTime(),
+                           Pruefung pruefung = Pruefung::Keine, const std::atomic_bool* abbrechen = nullptr);
 };

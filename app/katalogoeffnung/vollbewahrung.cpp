@@ -2,7 +2,9 @@
 
 #include "app/sicherungsfolge.h"
 
-Vollbewahrung::Vollbewahrung(const QStringList& neuesteZuerst)
+Vollbewahrung::Vollbewahrung(const QStringList& neuesteZuerst, bool urteilen, const std::atomic_bool* abbrechen)
+    : m_urteilen(urteilen)
+    , m_abbrechen(abbrechen)
 {
     for (const QString& pfad : neuesteZuerst) {
         if (!Sicherungsfolge::istGerettet(pfad))
@@ -23,6 +25,9 @@ bool Vollbewahrung::behalten(const QString& pfad, bool pruefbar)
     const Urteil eigenes = vermerkt(pfad);
     if (eigenes != Urteil::Ungeprueft || !pruefbar)
         return eigenes == Urteil::Heil;
+    // Unknown is taken as the worst: it may be the last sound one.
+    if (!m_urteilen)
+        return true;
     // Newest first: in a sound catalogue the first one judged passes.
     for (const QString& neuer : neuere) {
         if (beurteilt(neuer) == Urteil::Heil)
@@ -46,7 +51,7 @@ Vollbewahrung::Urteil Vollbewahrung::beurteilt(const QString& pfad)
     const auto gemerkt = m_beurteilt.constFind(pfad);
     if (gemerkt != m_beurteilt.constEnd())
         return *gemerkt;
-    const Urteil urteil = Sicherungspruefung::beurteilen(pfad).urteil;
+    const Urteil urteil = Sicherungspruefung::beurteilen(pfad, m_abbrechen).urteil;
     m_beurteilt.insert(pfad, urteil);
     m_vermerkt.insert(pfad, urteil);
     return urteil;

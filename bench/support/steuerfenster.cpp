@@ -49,3 +49,16 @@ qint64 jetztMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
 }
+
+QProcessEnvironment kindUmgebung(const QString& heim)
+{
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("HOME"), heim);
+    u.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/daten"));
+    u.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/einstellungen"));
+    u.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/zwischenspeicher"));
+    u.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
+    if (!u.contains(QStringLiteral("DISPLAY")) && !u.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return u;
+}

@@ -3,6 +3,7 @@
 // What the benchmarks that run the whole program in a child share: finding
 // the control window the moment it first shows.
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 class ControlWindow;
@@ -20,3 +21,8 @@ QStringList meldungsfensterBeantworten();
 
 // A monotonic clock in milliseconds, the same in every thread.
 qint64 jetztMs();
+
+// The environment of a child start whose user lives in `heim`: data,
+// settings and caches below it, no error boxes, and the offscreen platform
+// where there is no display.
+QProcessEnvironment kindUmgebung(const QString& heim);

@@ -143,15 +143,8 @@ inline void letzteHeileBleibt(Moment moment, bool hinterDemHinweis, bool unterLa
     // a start ended before its run was counted finds that backup's name
     // taken and makes none: on the real clock this start waits for the
     // next second after the newest backup's name.
-    if (!uhrSteht) {
-        QStringList namen = dateinamen(welt.sicherungen()).filter(QRegularExpression(QStringLiteral("^vesperon_")));
-        std::sort(namen.begin(), namen.end());
-        const QString neueste = namen.isEmpty() ? QString() : namen.last();
-        while (QStringLiteral("vesperon_%1.sqlite3")
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
-               <= neueste)
-            QTest::qWait(50);
-    }
+    if (!uhrSteht)
+        sekundeNachDerNeuestenSicherung(welt);
     protokoll = kurzerStart(welt, u, Moment::AlleBeurteilt);
     QVERIFY2(protokoll.contains(angelegt), qPrintable(protokoll));
     QVERIFY2(QFileInfo::exists(heile), qPrintable(protokoll));

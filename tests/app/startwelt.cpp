@@ -1,6 +1,9 @@
 #include "startwelt.h"
 
+#include <QDateTime>
 #include <QDebug>
+
+#include <algorithm>
 
 #include "database/database.h"
 #include "support/seitenschaden.h"
@@ -62,6 +65,17 @@ bool laufEintragen(const QString& pfad, int nummer)
     return SqlSonde(pfad).ausfuehren(QStringLiteral("INSERT INTO programmlauf (id, version, end_zeitpunkt) "
                                                     "VALUES (%1, '1.13.0 Beta', datetime('now'))")
                                              .arg(nummer));
+}
+
+void sekundeNachDerNeuestenSicherung(const Umgebung& welt)
+{
+    QStringList namen = dateinamen(welt.sicherungen()).filter(QRegularExpression(QStringLiteral("^vesperon_")));
+    std::sort(namen.begin(), namen.end());
+    const QString neueste = namen.isEmpty() ? QString() : namen.last();
+    while (QStringLiteral("vesperon_%1.sqlite3")
+                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+           <= neueste)
+        QTest::qWait(50);
 }
 
 bool mittenAbbrechen(const QString& pfad)

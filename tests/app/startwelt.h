@@ -190,6 +190,11 @@ bool katalogMitInhalt(const QString& pfad);
 // it then carries that count of starts.
 bool laufEintragen(const QString& pfad, int nummer);
 
+// Waits until a start now would name its backup after every backup of
+// `welt`: backups are named by the second of their start, and one whose
+// name is taken is not made.
+void sekundeNachDerNeuestenSicherung(const Umgebung& welt);
+
 // Runs a large change on the catalogue at `pfad` and kills it in its middle:
 // the file holds half-written pages, its journal lies beside it.
 bool mittenAbbrechen(const QString& pfad);

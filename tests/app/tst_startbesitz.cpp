@@ -1,6 +1,7 @@
 // Files of another user beside the catalogue, and the program's own small
 // files taken only as what they are: regular files of this user.
 
+#include "startausduennung.h"
 #include "startwelt.h"
 #include "app/arbeitsreste.h"
 #include "app/katalogoeffnung/begleitdateien.h"
@@ -244,7 +245,7 @@ private slots:
             if (art != QLatin1String("Ordner"))
                 QCOMPARE(lesen(), sicherung);
         } else if (datei == QLatin1String("befunde")) {
-            Startsicherung::ausduennen(daten);
+            ausduennenWieEinStart(daten);
             QCOMPARE(QFileInfo::exists(sicherung), gueltig);
             QCOMPARE(QFileInfo::exists(sicherungen.filePath(QStringLiteral("beschaedigt_") + sicherungName)), !gueltig);
         } else if (datei == QLatin1String("rueckholungsvermerk") || wirdKatalog) {

@@ -1,5 +1,6 @@
 // Backups at start: when one is made, what it holds, which are pruned.
 
+#include "startausduennung.h"
 #include "startwelt.h"
 #include "vollpruefungswelt.h"
 #include "app/programmstart.h"
@@ -237,8 +238,19 @@ private slots:
                                                      {QStringLiteral("tag")},
                                                      {QStringLiteral("sqlite_autoindex_tag_1")}});
         }
-        Startsicherung::ausduennen(daten.path());
         bleibend.sort();
+        // Before the window: no full check and no quick check of a backup
+        // not judged yet, and nothing the judged pruning keeps is gone (a
+        // copy of the damage may still wait under its backup's name).
+        const int pruefungen = Sicherungspruefung::pruefungenBisher();
+        Startsicherung::ausduennen(daten.path());
+        QCOMPARE(Sicherungspruefung::pruefungenBisher(), pruefungen);
+        const QStringList vorDemFenster = dateinamen(ordner);
+        for (const QString& name : std::as_const(bleibend))
+            QVERIFY2(vorDemFenster.contains(name) || vorDemFenster.contains(name.mid(QStringLiteral("beschaedigt_").size())),
+                     qPrintable(name + QStringLiteral(": ") + vorDemFenster.join(' ')));
+        // On the worker, after its verdicts.
+        Startsicherung::ausduennen(daten.path(), QDateTime(), Startsicherung::Pruefung::Voll);
         QCOMPARE(dateinamen(ordner), bleibend);
         // What goes without being a sound backup is named in the operations
         // log (under the name it had last); a sound backup pushed out is not.
@@ -334,7 +346,7 @@ private slots:
             QVERIFY(sperre.open());
             QSqlQuery q(sperre);
             QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            Startsicherung::ausduennen(daten.path());
+            ausduennenWieEinStart(daten.path());
             QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
             q.finish();
             sperre.close();
@@ -343,7 +355,7 @@ private slots:
         QCOMPARE(dateinamen(ordner), alle);
 
         // Readable again: judged sound, and the oldest of six goes.
-        Startsicherung::ausduennen(daten.path());
+        ausduennenWieEinStart(daten.path());
         alle.removeFirst();
         QCOMPARE(dateinamen(ordner), alle);
     }
@@ -373,7 +385,7 @@ private slots:
             QVERIFY(QFile::copy(heileVorlage, pfad));
             alle << QFileInfo(pfad).fileName();
         }
-        Startsicherung::ausduennen(daten.path());
+        ausduennenWieEinStart(daten.path());
         alle.removeFirst();
         QCOMPARE(dateinamen(ordner), alle);
 
@@ -388,7 +400,7 @@ private slots:
             QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
         }
         QCOMPARE(QFileInfo(neueste).lastModified(), zeit);
-        Startsicherung::ausduennen(daten.path());
+        ausduennenWieEinStart(daten.path());
         if (beschaedigen) {
             alle.removeAll(QFileInfo(neueste).fileName());
             alle << QStringLiteral("beschaedigt_vesperon_20260106-080000.sqlite3");
@@ -401,7 +413,7 @@ private slots:
 
         // A garbled record costs only fresh checks.
         QVERIFY(dateiSchreiben(QDir(ordner).filePath(QStringLiteral(".befunde")), "\tx\n\t\t\t\nvesperon_x\t1\tz\theil\n"));
-        Startsicherung::ausduennen(daten.path());
+        ausduennenWieEinStart(daten.path());
         QCOMPARE(dateinamen(ordner), alle);
     }
 
@@ -421,7 +433,7 @@ private slots:
         QCOMPARE(SqlSonde(erwartet).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Stand vor dem Start'")).toInt(), 1);
         QCOMPARE(dateinamen(ordner).size(), 6);
 
-        Startsicherung::ausduennen(daten.path());
+        ausduennenWieEinStart(daten.path());
         const QStringList rest = dateinamen(ordner);
         QCOMPARE(rest.size(), 5);
         QVERIFY(!rest.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
@@ -564,7 +576,7 @@ private slots:
             gemacht << sicherung;
             gesagtWurde += Oeffnungsworte::zukunft(Sicherungsvermerke::zukunftsnamenMelden(daten.path(), datenbank, jetzt),
                                                   Startsicherung::ordner(daten.path()));
-            Startsicherung::ausduennen(daten.path(), jetzt);
+            ausduennenWieEinStart(daten.path(), jetzt);
             // The rest of the start: its run, numbered above every backup.
             QVERIFY(Sicherungsfolge::zaehlerNachziehen(datenbank));
             Database db(datenbank);
@@ -626,7 +638,7 @@ private slots:
         const QDateTime jetzt(QDate(2025, 6, 1), QTime(9, 0));
         const QString sicherung = Startsicherung::anlegen(daten.path(), datenbank, jetzt);
         QVERIFY(!sicherung.isEmpty());
-        Startsicherung::ausduennen(daten.path(), jetzt);
+        ausduennenWieEinStart(daten.path(), jetzt);
         TestWanduhr uhr(jetzt);
         QCOMPARE(Sicherungsvermerke::neuesteHeile(daten.path()), sicherung);
         QVERIFY(!QFileInfo::exists(sicherungen.filePath(QStringLiteral("vesperon_20260101-080000.sqlite3"))));

@@ -5,6 +5,7 @@
 // changed is unchecked again; an older version's verdicts stay readable
 // for the file as it was and are not trusted beyond that.
 
+#include "startausduennung.h"
 #include "startwelt.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/sicherungspruefung.h"
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(Sicherungspruefung::urteil(ordner.filePath(sicherungsname(7))),
                  gilt ? Urteil::Fehlerhaft : Urteil::Ungeprueft);
 
-        Startsicherung::ausduennen(daten);
+        ausduennenWieEinStart(daten);
         QCOMPARE(QFileInfo::exists(aelteste), gilt && urteil == Urteil::Heil);
         if (gilt)
             QCOMPARE(dateinamen(ordner.path()).filter(QRegularExpression(QStringLiteral("^vesperon_"))).size(),

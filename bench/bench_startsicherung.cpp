@@ -1,0 +1,260 @@
+// The start after starts that ended early, on a large catalogue: six starts
+// are killed the moment they tell of their backup (the computer shut down
+// during the splash: their backups stay without the full check's verdict,
+// and nothing of them pruned), then one start is timed from its main() to
+// the control window's first exposure, alternated with a normal start (one
+// after starts whose backups were all judged). The start after the killed
+// ones must come within 1.2 times a normal one (medians), and the last
+// backup that passed SQLite's full check before them must still be there
+// when its window shows (or a newer one that passed it). Every timed start
+// then runs until each backup has its verdict, so that the next normal
+// start finds what a normal start finds.
+//
+// bench_startsicherung [megabytes, 300] [rounds, 2]
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/programmstart.h"
+#include "app/sicherungspruefung.h"
+#include "shell/controlwindow.h"
+
+#include "benchhilfe.h"
+#include "katalogfuellung.h"
+#include "steuerfenster.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kindSchalter = "--kind";
+const QByteArray angelegt = "Datenbanksicherung angelegt";
+const QByteArray marke = "STARTSICHERUNG ";
+const QString letzteHeileVariable = QStringLiteral("BENCH_LETZTE_HEILE");
+constexpr int kindZeitlimitMs = 900000;
+constexpr double hoechstVerhaeltnis = 1.2;
+constexpr int abgebrocheneStarts = 6;
+
+QString datenordnerIn(const QString& heim)
+{
+    return QDir(heim).filePath(QStringLiteral("daten/Lumenvia/Lumenvia"));
+}
+
+QStringList sicherungen(const QString& datenordner)
+{
+    return Startsicherung::neuesteZuerst(QDir(Startsicherung::ordner(datenordner)), QDateTime::currentDateTime());
+}
+
+int ungepruefte(const QString& datenordner)
+{
+    const QStringList pfade = sicherungen(datenordner);
+    return static_cast<int>(std::count_if(pfade.begin(), pfade.end(), [](const QString& p) {
+        return Sicherungspruefung::urteil(p) == Sicherungspruefung::Urteil::Ungeprueft;
+    }));
+}
+
+// In the child: at the window's first exposure notes the time and whether
+// the last sound backup (or a newer one that passed the full check) is
+// there, then waits until every backup has its verdict and closes the
+// window.
+class Beobachter : public QObject
+{
+public:
+    QElapsedTimer uhr;
+    QString datenordner;
+    QString letzteHeile;
+    bool gezeigt = false;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        ControlWindow* kontrolle = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
+        if (!kontrolle)
+            return false;
+        gezeigt = true;
+        const qint64 fensterMs = uhr.elapsed();
+        // Backups are named by the real clock here: a later name is a later start.
+        const QString neuesteHeile = Sicherungspruefung::neuesteVollHeile(datenordner);
+        const bool da = letzteHeile.isEmpty() || QFileInfo::exists(letzteHeile)
+                        || (!neuesteHeile.isEmpty()
+                            && QFileInfo(neuesteHeile).fileName() > QFileInfo(letzteHeile).fileName());
+        auto* takt = new QTimer(kontrolle);
+        takt->setInterval(200);
+        QObject::connect(takt, &QTimer::timeout, kontrolle, [this, kontrolle, takt, fensterMs, da] {
+            const qint64 jetzt = uhr.elapsed();
+            const bool fertig = ungepruefte(datenordner) == 0;
+            if (!fertig && jetzt < kindZeitlimitMs - 60000)
+                return;
+            takt->stop();
+            std::printf("%s%lld %d %lld %d\n", marke.constData(), static_cast<long long>(fensterMs), da ? 1 : 0,
+                        static_cast<long long>(jetzt - fensterMs), fertig ? 1 : 0);
+            std::fflush(stdout);
+            kontrolle->close();
+        });
+        takt->start();
+        return false;
+    }
+};
+
+Beobachter* beobachter = nullptr;
+
+void beobachterEinsetzen()
+{
+    if (beobachter)
+        qApp->installEventFilter(beobachter);
+}
+Q_COREAPP_STARTUP_FUNCTION(beobachterEinsetzen)
+
+struct Start
+{
+    double fensterMs = -1;
+    bool letzteHeileDa = false;
+    double urteileMs = -1;
+    bool alleBeurteilt = false;
+};
+
+// Backups are named by the second of their start: each start begins in a
+// second after the one the last start ended in.
+qint64 letzteSekunde = 0;
+
+void naechsteSekunde()
+{
+    while (QDateTime::currentSecsSinceEpoch() <= letzteSekunde)
+        QThread::msleep(20);
+}
+
+struct Sekundenmerker
+{
+    ~Sekundenmerker() { letzteSekunde = QDateTime::currentSecsSinceEpoch(); }
+};
+
+Start starten(const QString& heim, bool abbrechen, const QString& letzteHeile = QString())
+{
+    naechsteSekunde();
+    const Sekundenmerker merker;
+    QProcess kind;
+    QProcessEnvironment u = kindUmgebung(heim);
+    u.insert(letzteHeileVariable, letzteHeile);
+    kind.setProcessEnvironment(u);
+    Start s;
+    if (abbrechen) {
+        // Killed once it told of its backup, before anything after it.
+        kind.setReadChannel(QProcess::StandardError);
+        kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
+        QElapsedTimer uhr;
+        uhr.start();
+        while (kind.state() != QProcess::NotRunning && !kind.peek(1 << 20).contains(angelegt)
+               && uhr.elapsed() < kindZeitlimitMs)
+            kind.waitForReadyRead(20);
+        const bool gesagt = kind.peek(1 << 20).contains(angelegt);
+        kind.kill();
+        kind.waitForFinished();
+        s.fensterMs = gesagt ? 0 : -1;
+        return s;
+    }
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
+    if (!kind.waitForFinished(kindZeitlimitMs)) {
+        kind.kill();
+        kind.waitForFinished();
+        return s;
+    }
+    const QByteArray ausgabe = kind.readAllStandardOutput();
+    const qsizetype stelle = ausgabe.indexOf(marke);
+    if (stelle < 0)
+        return s;
+    const QList<QByteArray> werte =
+            ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
+    s.fensterMs = werte.value(0).toDouble();
+    s.letzteHeileDa = werte.value(1) == "1";
+    s.urteileMs = werte.value(2).toDouble();
+    s.alleBeurteilt = werte.value(3) == "1";
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kindSchalter) == 0) {
+        Beobachter b;
+        b.uhr.start();
+        b.datenordner = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Lumenvia/Lumenvia"));
+        b.letzteHeile = qEnvironmentVariable(qPrintable(letzteHeileVariable));
+        beobachter = &b;
+        int kindArgc = 1;
+        const int ergebnis = qMain(kindArgc, argv);
+        beobachter = nullptr;
+        return b.gezeigt ? ergebnis : 4;
+    }
+
+    QCoreApplication app(argc, argv);
+    const qint64 groesse = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 300;
+    const int runden = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 2;
+    QTemporaryDir heim;
+    const QString datenordner = datenordnerIn(heim.path());
+    const QString katalog = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
+    if (!Katalogfuellung::bisGroesse(katalog, groesse)) {
+        std::printf("FEHLER beim Füllen des Katalogs\n");
+        return 1;
+    }
+    std::printf("Katalog %lld MB (Datei %.0f MB), je Runde ein normaler Start, %d abgebrochene, dann der gemessene\n",
+                static_cast<long long>(groesse), static_cast<double>(QFileInfo(katalog).size()) / 1048576.0,
+                abgebrocheneStarts);
+    std::fflush(stdout);
+    bool fehler = false;
+    const auto pruefen = [&fehler](bool gut, const char* was) {
+        if (!gut) {
+            std::printf("FEHLER: %s\n", was);
+            fehler = true;
+        }
+        return gut;
+    };
+    // The first start: every backup judged before the rounds begin.
+    pruefen(starten(heim.path(), false).alleBeurteilt, "der erste Start hat nicht jede Sicherung beurteilt");
+
+    std::vector<double> normal, danach;
+    for (int runde = 1; runde <= runden; ++runde) {
+        const Start n = starten(heim.path(), false);
+        if (!pruefen(n.fensterMs >= 0 && n.alleBeurteilt, "normaler Start ohne Fenster oder ohne alle Urteile"))
+            continue;
+        normal.push_back(n.fensterMs);
+        const QString letzteHeile = Sicherungspruefung::neuesteVollHeile(datenordner);
+        pruefen(!letzteHeile.isEmpty(), "keine voll geprüfte Sicherung nach dem normalen Start");
+        for (int i = 0; i < abgebrocheneStarts; ++i)
+            pruefen(starten(heim.path(), true).fensterMs >= 0, "abgebrochener Start ohne Sicherung");
+        const int offen = ungepruefte(datenordner);
+        const Start a = starten(heim.path(), false, letzteHeile);
+        if (!pruefen(a.fensterMs >= 0, "Start nach den abgebrochenen ohne Fenster"))
+            continue;
+        danach.push_back(a.fensterMs);
+        pruefen(a.letzteHeileDa, "die letzte voll geprüfte Sicherung fehlte, als das Fenster erschien");
+        pruefen(a.alleBeurteilt, "der Start nach den abgebrochenen hat nicht jede Sicherung beurteilt");
+        pruefen(!Sicherungspruefung::neuesteVollHeile(datenordner).isEmpty(),
+                "keine voll geprüfte Sicherung nach den Urteilen");
+        const qsizetype bleibend = sicherungen(datenordner).size();
+        std::printf("Runde %d: normal %6.0f ms; nach %d abgebrochenen (%d Sicherungen ohne Urteil) %6.0f ms, "
+                    "Verhältnis %.2f; letzte heile Sicherung beim Fenster %s; alle Urteile %5.0f ms nach dem "
+                    "Fenster, danach %lld Sicherungen\n",
+                    runde, n.fensterMs, abgebrocheneStarts, offen, a.fensterMs, a.fensterMs / n.fensterMs,
+                    a.letzteHeileDa ? "da" : "FEHLT", a.urteileMs, static_cast<long long>(bleibend));
+        std::fflush(stdout);
+    }
+    if (!pruefen(!normal.empty() && !danach.empty(), "keine Messung"))
+        return 1;
+    const double verhaeltnis = auswerten(danach).median / auswerten(normal).median;
+    std::printf("Median normal %6.0f ms, nach abgebrochenen %6.0f ms: Verhältnis %.2f (höchstens %.1f)\n",
+                auswerten(normal).median, auswerten(danach).median, verhaeltnis, hoechstVerhaeltnis);
+    pruefen(verhaeltnis <= hoechstVerhaeltnis, "der Start nach abgebrochenen Starts dauert zu lange");
+    return fehler ? 1 : 0;
+}
