@@ -1,6 +1,6 @@
 #include "database/rettungskopie.h"
 #include "database/sqlbezeichner.h"
-#include "database/eigeneverbindung.h"
+#include "database/dateiverbindung.h"
 
 #include "app/dateitausch.h"
 #include "database/database.h"
@@ -56,6 +56,19 @@ QStringList Rettungskopie::Ergebnis::unvollstaendig() const
     return namen;
 }
 
+bool Rettungskopie::Ergebnis::scheitern(const QSqlError& e, bool schreibend)
+{
+    return scheitern(e.text(), Sqlitefehler::art(e), schreibend);
+}
+
+bool Rettungskopie::Ergebnis::scheitern(const QString& grund, Sqlitefehler::Art art, bool schreibend)
+{
+    fehler = grund;
+    this->art = art;
+    schreiben = schreibend;
+    return false;
+}
+
 namespace {
 
 constexpr qint64 kleinste = std::numeric_limits<qint64>::min();
@@ -65,17 +78,7 @@ constexpr int sqliteCorrupt = 11;
 
 using Sqlbezeichner::bezeichner;
 
-// Read-only through a URI: nothing is ever written to the damaged file or
-// to a backup, not even a rolled-back journal.
-class Verbindung : public EigeneVerbindung
-{
-public:
-    Verbindung(const QString& pfad, bool nurLesen)
-        : EigeneVerbindung(nurLesen ? uri(pfad, true) : pfad,
-                           nurLesen ? QStringLiteral("QSQLITE_OPEN_URI") : QString())
-    {
-    }
-};
+using Verbindung = Dateiverbindung;
 
 struct Eintrag
 {
@@ -103,23 +106,7 @@ bool schemaLesen(const QSqlDatabase& db, QList<Eintrag>& eintraege, QSqlError* f
     return false;
 }
 
-QStringList spaltenVon(const QSqlDatabase& db, const QString& tabelle)
-{
-    QStringList spalten;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
-        while (q.next())
-            spalten << q.value(1).toString();
-    }
-    return spalten;
-}
-
-// A table without row ids is stored as an index: it has no table leaves.
-bool ohneRowid(const QString& sql)
-{
-    return QString(sql).remove(QRegularExpression(QStringLiteral("\\s+"))).contains(QLatin1String(")WITHOUTROWID"),
-                                                                                   Qt::CaseInsensitive);
-}
+using Tabellenschema::ohneRowid;
 
 // The leaves of every table of a file that SQLite reads the schema of
 // (through `v`, none where it does not open).
@@ -130,13 +117,11 @@ std::unique_ptr<Tabellenblaetter> karteLesen(Verbindung* v, const QString& pfad)
     int groesse = 0;
     if (v) {
         schemaLesen(v->db(), eintraege);
-        QSqlQuery q(v->db());
-        if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
-            groesse = q.value(0).toInt();
+        groesse = Tabellenschema::seitengroesse(v->db());
     }
     for (const Eintrag& e : std::as_const(eintraege)) {
         if (e.typ == QLatin1String("table") && e.wurzel >= 2 && !ohneRowid(e.sql))
-            tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(spaltenVon(v->db(), e.name).size())};
+            tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(Tabellenschema::spalten(v->db(), e.name).size())};
     }
     return std::make_unique<Tabellenblaetter>(pfad, groesse, Schemaseiten::reserviert(Schemaseiten::kopf(pfad)),
                                               tabellen);
@@ -472,7 +457,7 @@ private:
     std::unique_ptr<Tabellenblaetter> quellKarte;
     std::vector<std::unique_ptr<Tabellenblaetter>> sicherungsKarten;
     QHash<QString, QList<qint64>> hinweisIds; // per source and table
-    std::unique_ptr<Verbindung> speicher;      // works out the columns of a CREATE
+    std::unique_ptr<EigeneVerbindung> speicher; // works out the columns of a CREATE
     QHash<QString, QList<Bereich>> verloren;   // per table: the ranges the damaged file could not give
     QHash<QString, Indexzeugnis> zeugnisse;
     QHash<QString, Verweiszeugnis> verweiszeugnisse;
@@ -486,7 +471,7 @@ private:
 int Bau::spaltenzahl(const QString& sql)
 {
     if (!speicher)
-        speicher = std::make_unique<Verbindung>(QStringLiteral(":memory:"), false);
+        speicher = std::make_unique<EigeneVerbindung>(QStringLiteral(":memory:"));
     QSqlQuery q(speicher->db());
     if (!q.exec(QStringLiteral("SAVEPOINT spalten")) || !q.exec(sql)) {
         q.exec(QStringLiteral("ROLLBACK TO spalten"));
@@ -494,14 +479,8 @@ int Bau::spaltenzahl(const QString& sql)
         return 0;
     }
     int anzahl = 0;
-    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")) && q.next()) {
-        const QString name = q.value(0).toString();
-        QSqlQuery info(speicher->db());
-        if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(name)))) {
-            while (info.next())
-                ++anzahl;
-        }
-    }
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")) && q.next())
+        anzahl = int(Tabellenschema::spalten(speicher->db(), q.value(0).toString()).size());
     q.finish();
     q.exec(QStringLiteral("ROLLBACK TO spalten"));
     q.exec(QStringLiteral("RELEASE spalten"));
@@ -529,7 +508,7 @@ const Tabellenblaetter* Bau::karte(int i)
                 if (!ohneWurzel && e.wurzel < 2)
                     continue;
                 tabellen << Tabellenblaetter::Tabelle{e.name, ohneWurzel ? 0 : e.wurzel,
-                                                      int(spaltenVon(bau->db(), e.name).size())};
+                                                      int(Tabellenschema::spalten(bau->db(), e.name).size())};
             }
             quellKarte = std::make_unique<Tabellenblaetter>(quellPfad, seitenGroesse, reserviertBytes, tabellen);
         }
@@ -774,9 +753,7 @@ bool Bau::quelleOeffnen(const QString& quelle)
     QSqlError e;
     QList<Eintrag> eintraege;
     if (quell->offen() && schemaLesen(quell->db(), eintraege, &e)) {
-        QSqlQuery q(quell->db());
-        if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
-            seitenGroesse = q.value(0).toInt();
+        seitenGroesse = Tabellenschema::seitengroesse(quell->db());
         reserviertBytes = Schemaseiten::reserviert(Schemaseiten::kopf(quelle));
         return true;
     }
@@ -818,7 +795,7 @@ const QStringList& Bau::spalten(const QString& tabelle)
 {
     auto it = spaltenCache.find(tabelle);
     if (it == spaltenCache.end())
-        it = spaltenCache.insert(tabelle, spaltenVon(bau->db(), tabelle));
+        it = spaltenCache.insert(tabelle, Tabellenschema::spalten(bau->db(), tabelle));
     return *it;
 }
 
@@ -942,7 +919,7 @@ bool Bau::ausDerDatei(const QString& tabelle)
         verloren.insert(tabelle, {Bereich{kleinste, groesste}});
         return true;
     }
-    const QStringList quellSpalten = spaltenVon(quell->db(), tabelle);
+    const QStringList quellSpalten = Tabellenschema::spalten(quell->db(), tabelle);
     QStringList gemeinsam;
     for (const QString& s : spalten(tabelle)) {
         if (quellSpalten.contains(s, Qt::CaseInsensitive))
@@ -1095,15 +1072,11 @@ bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
     // a record shorter than the table (a column added later) leaves the
     // rest to their defaults.
     const QStringList& namen = spalten(tabelle);
+    const QString schluessel = Tabellenschema::schluesselspalte(bau->db(), tabelle);
     int idSpalte = -1;
-    if (rowidIstSpalte(bau->db(), tabelle)) {
-        QSqlQuery info(bau->db());
-        if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
-            while (info.next()) {
-                if (info.value(5).toInt() > 0)
-                    idSpalte = info.value(0).toInt();
-            }
-        }
+    for (int k = 0; !schluessel.isEmpty() && k < namen.size(); ++k) {
+        if (namen.at(k).compare(schluessel, Qt::CaseInsensitive) == 0)
+            idSpalte = k;
     }
     QList<QVariant> werte = felder;
     const bool mitRowid = idSpalte < 0 || idSpalte >= werte.size();
@@ -1163,7 +1136,7 @@ bool Bau::ausSicherungen(const QString& tabelle)
         Verbindung* s = sicherung(i);
         if (!s)
             continue;
-        const QStringList dort = spaltenVon(s->db(), tabelle);
+        const QStringList dort = Tabellenschema::spalten(s->db(), tabelle);
         QStringList gemeinsam;
         for (const QString& sp : spalten(tabelle)) {
             if (dort.contains(sp, Qt::CaseInsensitive))
@@ -1354,23 +1327,8 @@ bool Bau::stellvertreterAnlegen()
             if (!ausDatei.value(kind).contains(zeile))
                 continue;
             // The one column of the reference, pointing to the parent's row id.
-            QSqlQuery fk(bau->db());
-            QString von;
-            int teile = 0;
-            bool aufRowid = false;
-            if (fk.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(bezeichner(kind)))) {
-                while (fk.next()) {
-                    if (fk.value(0).toInt() != verweis)
-                        continue;
-                    ++teile;
-                    von = fk.value(3).toString();
-                    const QString nach = fk.value(4).toString();
-                    aufRowid = nach.isEmpty()
-                               || nach.compare(Tabellenschema::schluesselspalte(bau->db(), eltern), Qt::CaseInsensitive)
-                                          == 0;
-                }
-            }
-            if (teile != 1 || !aufRowid)
+            const QString von = Tabellenschema::verweisspalte(bau->db(), kind, verweis, eltern);
+            if (von.isEmpty())
                 continue;
             QSqlQuery w(bau->db());
             w.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(bezeichner(von), bezeichner(kind)));
