@@ -5,6 +5,7 @@
 #include "database/indexzeugnis.h"
 #include "database/schemaseiten.h"
 #include "database/seitendatei.h"
+#include "database/sicherungsweg.h"
 #include "database/seitenformat.h"
 #include "database/tabellenblaetter.h"
 #include "database/tabellenschema.h"
@@ -245,10 +246,13 @@ Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, 
         Gesichert g = ausSicherung(s, kopie, tabelle, id);
         if (!g.gefunden)
             continue;
-        const Indexzeugnis::Weg weg = indexe.sicherungszeile(id, g.spalten, g.werte);
-        if (weg == Indexzeugnis::Weg::Verworfen)
+        // The id is named by an index or a reference of the damaged file:
+        // where no index decides, that reference is the witness.
+        const std::optional<QString> grund =
+                Sicherungsweg::grund(indexe, id, g.spalten, g.werte, [] { return true; });
+        if (!grund)
             return Geholt::Geloescht;
-        if (seiteVerloren && (weg == Indexzeugnis::Weg::Aufnehmen || weg == Indexzeugnis::Weg::Unbestimmt)) {
+        if (seiteVerloren && grund->isEmpty()) {
             QStringList namen{QStringLiteral("rowid")};
             QStringList platz{QStringLiteral("?")};
             for (const QString& sp : g.spalten) {
@@ -267,8 +271,11 @@ Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, 
             return Fundbuero::ablegen(kopie, tabelle, id, Fundbuero::grundRegel, g.werte, fehler) ? Geholt::Fundbuero
                                                                                                    : Geholt::Fehler;
         }
-        return Fundbuero::ablegen(kopie, tabelle, id, Fundbuero::grundIndex, g.werte, fehler) ? Geholt::Fundbuero
-                                                                                               : Geholt::Fehler;
+        // Kept aside: the indexes contradict each other, or a sound leaf of
+        // the table holds another row there.
+        return Fundbuero::ablegen(kopie, tabelle, id, grund->isEmpty() ? Fundbuero::grundIndex : *grund, g.werte, fehler)
+                       ? Geholt::Fundbuero
+                       : Geholt::Fehler;
     }
     return Geholt::Keine;
 }
