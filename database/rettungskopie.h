@@ -3,6 +3,7 @@
 #include "database/sqlitefehler.h"
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,10 @@ public:
         qint64 abgeleitet = 0;
 
         bool vollstaendig() const { return tabellen.isEmpty() && fundbuero == 0; }
+        // Records why nothing is built: SQLite's words and their kind, or
+        // the words given; false, so that a step that fails returns it.
+        bool scheitern(const QSqlError& e, bool schreibend);
+        bool scheitern(const QString& grund, Sqlitefehler::Art art, bool schreibend);
         // The tables that took rows from a backup, and those that lack rows.
         QStringList ausSicherung() const;
         QStringList unvollstaendig() const;

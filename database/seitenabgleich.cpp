@@ -1,10 +1,11 @@
 #include "database/seitenabgleich.h"
 #include "database/sqlbezeichner.h"
-#include "database/eigeneverbindung.h"
+#include "database/dateiverbindung.h"
 #include "database/fundbuero.h"
 #include "database/indexzeugnis.h"
 #include "database/schemaseiten.h"
 #include "database/seitendatei.h"
+#include "database/sicherungsweg.h"
 #include "database/seitenformat.h"
 #include "database/tabellenblaetter.h"
 #include "database/tabellenschema.h"
@@ -31,27 +32,6 @@ QString textwert(const QString& text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
-// Through a URI: the copy may attach the backups read-only.
-class Verbindung : public EigeneVerbindung
-{
-public:
-    Verbindung(const QString& pfad, bool nurLesen)
-        : EigeneVerbindung(uri(pfad, nurLesen), QStringLiteral("QSQLITE_OPEN_URI"))
-    {
-    }
-};
-
-QStringList spalten(const QSqlDatabase& db, const QString& schema, const QString& tabelle)
-{
-    QStringList namen;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, bezeichner(tabelle)))) {
-        while (q.next())
-            namen << q.value(1).toString();
-    }
-    return namen;
-}
-
 QList<qint64> ids(const QSqlDatabase& db, const QString& sql)
 {
     QList<qint64> liste;
@@ -62,21 +42,6 @@ QList<qint64> ids(const QSqlDatabase& db, const QString& sql)
             liste << q.value(0).toLongLong();
     }
     return liste;
-}
-
-// The tables with row ids of the catalogue.
-QStringList rowidTabellen(const QSqlDatabase& db)
-{
-    QStringList namen;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL "
-                              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
-        while (q.next()) {
-            if (!q.value(1).toString().contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive))
-                namen << q.value(0).toString();
-        }
-    }
-    return namen;
 }
 
 struct Abweichung
@@ -137,23 +102,8 @@ void gegenVerweise(const QSqlDatabase& db, QHash<QString, Abweichung>& abweichun
         }
     }
     for (const Fund& f : std::as_const(funde)) {
-        QString von;
-        QString nach;
-        int teile = 0;
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(bezeichner(f.tabelle))))
-            continue;
-        while (q.next()) {
-            if (q.value(0).toInt() != f.verweis)
-                continue;
-            ++teile;
-            von = q.value(3).toString();
-            nach = q.value(4).toString();
-        }
-        if (teile != 1)
-            continue;
-        // Named by the parent's row id (its INTEGER PRIMARY KEY).
-        if (!nach.isEmpty() && nach.toLower() != Tabellenschema::schluesselspalte(db, f.eltern))
+        const QString von = Tabellenschema::verweisspalte(db, f.tabelle, f.verweis, f.eltern);
+        if (von.isEmpty())
             continue;
         QSqlQuery wert(db);
         if (wert.exec(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
@@ -187,9 +137,7 @@ Seitenlage seitenlage(const QString& quelle, const QSqlDatabase& db, const QStri
 {
     Seitenlage lage;
     QSqlQuery q(db);
-    int groesse = 0;
-    if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
-        groesse = q.value(0).toInt();
+    const int groesse = Tabellenschema::seitengroesse(db);
     qint64 wurzel = 0;
     if (q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = %1").arg(textwert(tabelle)))
         && q.next())
@@ -197,7 +145,7 @@ Seitenlage seitenlage(const QString& quelle, const QSqlDatabase& db, const QStri
     q.finish();
     const int reserviert = Schemaseiten::reserviert(Schemaseiten::kopf(quelle));
     const Tabellenblaetter karte(quelle, groesse, reserviert,
-                                 {Tabellenblaetter::Tabelle{tabelle, wurzel, int(spalten(db, QStringLiteral("main"), tabelle).size())}});
+                                 {Tabellenblaetter::Tabelle{tabelle, wurzel, int(Tabellenschema::spalten(db, tabelle).size())}});
     Seitendatei datei(quelle, groesse);
     for (const auto& [seite, grenzen] : karte.erreichteBlaetter(tabelle)) {
         const auto blatt = Seitenformat::blattIds(datei.seite(seite), seite, groesse - reserviert);
@@ -230,9 +178,9 @@ struct Gesichert
 Gesichert ausSicherung(const QSqlDatabase& sicherung, const QSqlDatabase& kopie, const QString& tabelle, qint64 id)
 {
     Gesichert g;
-    const QStringList dort = spalten(sicherung, QStringLiteral("main"), tabelle);
+    const QStringList dort = Tabellenschema::spalten(sicherung, tabelle);
     QStringList liste;
-    for (const QString& s : spalten(kopie, QStringLiteral("main"), tabelle)) {
+    for (const QString& s : Tabellenschema::spalten(kopie, tabelle)) {
         if (dort.contains(s)) {
             g.spalten << s;
             liste << bezeichner(s);
@@ -298,10 +246,13 @@ Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, 
         Gesichert g = ausSicherung(s, kopie, tabelle, id);
         if (!g.gefunden)
             continue;
-        const Indexzeugnis::Weg weg = indexe.sicherungszeile(id, g.spalten, g.werte);
-        if (weg == Indexzeugnis::Weg::Verworfen)
+        // The id is named by an index or a reference of the damaged file:
+        // where no index decides, that reference is the witness.
+        const std::optional<QString> grund =
+                Sicherungsweg::grund(indexe, id, g.spalten, g.werte, [] { return true; });
+        if (!grund)
             return Geholt::Geloescht;
-        if (seiteVerloren && (weg == Indexzeugnis::Weg::Aufnehmen || weg == Indexzeugnis::Weg::Unbestimmt)) {
+        if (seiteVerloren && grund->isEmpty()) {
             QStringList namen{QStringLiteral("rowid")};
             QStringList platz{QStringLiteral("?")};
             for (const QString& sp : g.spalten) {
@@ -320,8 +271,11 @@ Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, 
             return Fundbuero::ablegen(kopie, tabelle, id, Fundbuero::grundRegel, g.werte, fehler) ? Geholt::Fundbuero
                                                                                                    : Geholt::Fehler;
         }
-        return Fundbuero::ablegen(kopie, tabelle, id, Fundbuero::grundIndex, g.werte, fehler) ? Geholt::Fundbuero
-                                                                                               : Geholt::Fehler;
+        // Kept aside: the indexes contradict each other, or a sound leaf of
+        // the table holds another row there.
+        return Fundbuero::ablegen(kopie, tabelle, id, grund->isEmpty() ? Fundbuero::grundIndex : *grund, g.werte, fehler)
+                       ? Geholt::Fundbuero
+                       : Geholt::Fehler;
     }
     return Geholt::Keine;
 }
@@ -337,13 +291,13 @@ struct Befund
 
 bool befundAufnehmen(const QString& quelle, const QStringList& tabellen, Befund& befund, QString& fehler)
 {
-    Verbindung q(quelle, true);
+    Dateiverbindung q(quelle, true);
     if (!q.offen()) {
         fehler = q.fehler.text();
         return false;
     }
     const QSqlDatabase db = q.db();
-    const QStringList alle = rowidTabellen(db);
+    const QStringList alle = Tabellenschema::rowidTabellen(db);
     for (const QString& t : tabellen.isEmpty() ? alle : tabellen) {
         if (alle.contains(t))
             gegenIndexe(db, t, befund.abweichungen[t]);
@@ -436,15 +390,15 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
     if (!befundAufnehmen(quelle, tabellen, befund, ergebnis.fehler))
         return ergebnis;
     // Every backup named is read, each through a connection of its own.
-    std::vector<std::unique_ptr<Verbindung>> offen;
+    std::vector<std::unique_ptr<Dateiverbindung>> offen;
     QList<QSqlDatabase> quellen;
     for (const QString& s : sicherungen) {
-        offen.push_back(std::make_unique<Verbindung>(s, true));
+        offen.push_back(std::make_unique<Dateiverbindung>(s, true));
         if (offen.back()->offen())
             quellen << offen.back()->db();
     }
 
-    Verbindung k(kopie, false);
+    Dateiverbindung k(kopie, false);
     if (!k.offen()) {
         ergebnis.fehler = k.fehler.text();
         return ergebnis;
