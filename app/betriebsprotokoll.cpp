@@ -6,12 +6,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringConverter>
 #include <QTextStream>
 
 namespace {
 
 constexpr qint64 maxGroesseVorRollover = 1048576;
+
+// The backup worker writes beside the GUI thread: one line at a time, so
+// that a rollover never renames the log under another thread's line.
+QMutex& schreibSperre()
+{
+    static QMutex sperre;
+    return sperre;
+}
 
 } // namespace
 
@@ -37,6 +47,7 @@ bool Betriebsprotokoll::schreiben(const QString& datenbankpfad, const QString& k
     if (pfad.isEmpty())
         return false;
 
+    const QMutexLocker sperre(&schreibSperre());
     // Only the log itself rolls over and takes the line: a link in its
     // place would carry the line into a file elsewhere.
     const QFileInfo info(pfad);
