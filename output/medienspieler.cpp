@@ -25,6 +25,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -159,6 +160,8 @@ struct Medienspieler::Werk
     // find it empty, sleep, and leave the message unread while the medium
     // was held (an error, the end of a pass) until the next wish.
     std::deque<GstMessage*> nachrichten;
+    // Those of the pipeline made ready for the next pass (see `folge`).
+    std::deque<GstMessage*> folgeNachrichten;
     bool nachricht = false;
     std::function<void()> halt;
 
@@ -216,6 +219,33 @@ struct Medienspieler::Werk
     // a decision lets the end through, since the stream is dropped anyway
     // (and the flush waits for that input).
     quint64 nahtAbbrueche = 0;
+    // --- A repeat switched on while a pass plays ---------------------------
+    // A pass that began without the repeat ends in the stream's end, after
+    // which nothing more flows through its pipeline: a seek then brings no
+    // picture, and one made while it still plays meets the pictures the
+    // demuxer has already sent ahead. The next pass is therefore made
+    // ready in a pipeline of its own while this one plays: loaded, its
+    // first picture decoded and kept from the sink, already a segment that
+    // repeats in itself. At the end of the pass it plays on at once, and
+    // the pipeline of the pass that ended goes.
+    struct Senkenbezug;
+    GstElement* folge = nullptr;
+    Senkenbezug* folgeBezug = nullptr; // owned by the sink of `folge`
+    bool folgeGesucht = false;  // the seek into its segment was sent ...
+    guint32 folgeSuche = GST_SEQNUM_INVALID; // ... with this number
+    bool folgeBereit = false;   // ... and its picture is decoded there
+    // What it told that concerns the pass once it plays (the end of its
+    // segment: of a short clip the demuxer reaches it while prerolling).
+    std::deque<GstMessage*> folgeBehalten;
+    bool folgeGescheitert = false; // not made again for this source
+    // The stream has ended (its end told); a seek takes it up again.
+    bool endeErreicht = false;
+    bool suchbarGefunden = false;
+    bool pipelineAusgabe = false;
+    QByteArray pipelineGeraet;
+    double istPegel = 1.0;
+    bool istLeise = false;
+    int istSchleifen = 1;
     int stehtTakte = 0;
     int durchlauf = 0;
     qint64 dauer = 0;
@@ -236,11 +266,46 @@ struct Medienspieler::Werk
         GstClockTime zuletzt = GST_CLOCK_TIME_NONE;
         // Whether a picture no frame could be made of has been told.
         bool unlesbarGemeldet = false;
+        // The pictures of a pass made ready ahead are kept from the sink
+        // until it plays; its prerolled one is kept for then.
+        std::atomic<bool> verborgen{false};
+        std::mutex vorbildSperre;
+        GstSample* vorbild = nullptr;
+        ~Senkenbezug()
+        {
+            if (vorbild)
+                gst_sample_unref(vorbild);
+        }
+        void vorbildMerken(GstSample* probe)
+        {
+            std::lock_guard<std::mutex> halten(vorbildSperre);
+            if (vorbild)
+                gst_sample_unref(vorbild);
+            vorbild = gst_sample_ref(probe);
+        }
+        GstSample* vorbildNehmen()
+        {
+            std::lock_guard<std::mutex> halten(vorbildSperre);
+            return std::exchange(vorbild, nullptr);
+        }
     };
 
     void laufen();
     void aufbauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName);
+    // A playbin for the source whose frames go to the sink and whose
+    // messages to `handler`; null where GStreamer cannot make one.
+    GstElement* pipelineBauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName,
+                              GstBusSyncHandler handler, Senkenbezug** bezug);
     void abbauen();
+    // Stopped and let go of; its messages dropped.
+    void pipelineAbbauen(GstElement* p, std::deque<GstMessage*>& liste);
+    // Makes the next pass ready while the repeat is wanted and the pass
+    // plays towards the stream's end; drops it otherwise.
+    void folgePflegen(int anzahl);
+    void folgeVerwerfen();
+    // At the end of the stream: the pass made ready plays on in its place.
+    // False where there is none or no further pass is wanted.
+    bool folgeUebernehmen();
     void zustandAnwenden(Medienspieler::PlaybackState neu);
     void suchen(qint64 ms, bool flush);
     void nachrichtenLesen(quint64 suche);
@@ -270,16 +335,25 @@ struct Medienspieler::Werk
     // a reference of its own and released where it is read (or at the
     // teardown). Each message refers to its source, and one kept too many
     // kept the whole pipeline alive.
+    GstBusSyncReply ablegen(std::deque<GstMessage*>& liste, GstMessage* n)
+    {
+        {
+            std::lock_guard<std::mutex> halten(sperre);
+            liste.push_back(n);
+            nachricht = true;
+        }
+        wecker.notify_one();
+        return GST_BUS_DROP;
+    }
     static GstBusSyncReply busWecken(GstBus*, GstMessage* n, gpointer daten)
     {
         auto* w = static_cast<Werk*>(daten);
-        {
-            std::lock_guard<std::mutex> halten(w->sperre);
-            w->nachrichten.push_back(n);
-            w->nachricht = true;
-        }
-        w->wecker.notify_one();
-        return GST_BUS_DROP;
+        return w->ablegen(w->nachrichten, n);
+    }
+    static GstBusSyncReply busWeckenFolge(GstBus*, GstMessage* n, gpointer daten)
+    {
+        auto* w = static_cast<Werk*>(daten);
+        return w->ablegen(w->folgeNachrichten, n);
     }
     GstMessage* naechsteNachricht()
     {
@@ -319,7 +393,9 @@ struct Medienspieler::Werk
         if (GstSample* probe = gst_app_sink_pull_preroll(senke)) {
             GstBuffer* puffer = gst_sample_get_buffer(probe);
             const GstClockTime zeit = puffer ? GST_BUFFER_PTS(puffer) : GST_CLOCK_TIME_NONE;
-            if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
+            if (bezug->verborgen.load())
+                bezug->vorbildMerken(probe);
+            else if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
                 bezug->werk->bildLiefern(*bezug, probe);
             bezug->zuletzt = zeit;
             gst_sample_unref(probe);
@@ -363,6 +439,8 @@ void Medienspieler::Werk::melden(Bericht bericht)
 void Medienspieler::Werk::bildLiefern(Senkenbezug& bezug, GstSample* probe)
 {
     const quint64 gen = bezug.generation;
+    if (bezug.verborgen.load())
+        return;
     {
         std::lock_guard<std::mutex> halten(bildSperre);
         if (gen != bildGeneration || !senke)
@@ -444,16 +522,27 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     dauer = 0;
     letztePosition = -1;
     gemeldetePosition = -1;
+    endeErreicht = false;
+    suchbarGefunden = false;
+    folgeGescheitert = false;
     pipelineUri = neueUri;
+    pipelineAusgabe = ausgabe;
+    pipelineGeraet = geraetName;
     if (!gst_init_check(nullptr, nullptr, nullptr)) {
         scheitern(Medienspieler::ResourceError, QStringLiteral("GStreamer could not be initialised"));
         return;
     }
-    pipeline = gst_element_factory_make("playbin", nullptr);
-    if (!pipeline) {
+    pipeline = pipelineBauen(neueUri, ausgabe, geraetName, &Werk::busWecken, nullptr);
+    if (!pipeline)
         scheitern(Medienspieler::FormatError, QStringLiteral("playbin is missing"));
-        return;
-    }
+}
+
+GstElement* Medienspieler::Werk::pipelineBauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName,
+                                              GstBusSyncHandler handler, Senkenbezug** bezugAus)
+{
+    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
+    if (!pipeline)
+        return nullptr;
     // Owned here from the start: the teardown's unref is the last one.
     gst_object_ref_sink(pipeline);
     lebenVerfolgen(pipeline, gebaut, freigegeben);
@@ -478,6 +567,8 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         rueckrufe.new_sample = &Werk::neueProbe;
         rueckrufe.new_preroll = &Werk::neuesVorbild;
         auto* bezug = new Senkenbezug{this, pipelineGeneration};
+        if (bezugAus)
+            *bezugAus = bezug;
         if (GstPad* eingang = gst_element_get_static_pad(senke, "sink")) {
             gst_pad_add_probe(eingang, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &Werk::tagsSehen, bezug, nullptr);
             gst_object_unref(eingang);
@@ -532,30 +623,198 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     g_object_set(pipeline, "flags", flags, "uri", neueUri.toUtf8().constData(), nullptr);
 
     GstBus* bus = gst_element_get_bus(pipeline);
-    gst_bus_set_sync_handler(bus, &Werk::busWecken, this, nullptr);
+    gst_bus_set_sync_handler(bus, handler, this, nullptr);
     gst_object_unref(bus);
     std::lock_guard<std::mutex> halten(beobachterSperre);
     if (pipelineBeobachter)
         pipelineBeobachter(pipeline);
+    return pipeline;
+}
+
+void Medienspieler::Werk::pipelineAbbauen(GstElement* p, std::deque<GstMessage*>& liste)
+{
+    GstBus* bus = gst_element_get_bus(p);
+    nahtAbbrechen();
+    gst_element_set_state(p, GST_STATE_NULL);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_object_unref(bus);
+    std::deque<GstMessage*> reste;
+    {
+        std::lock_guard<std::mutex> halten(sperre);
+        reste.swap(liste);
+    }
+    for (GstMessage* n : reste)
+        gst_message_unref(n);
+    gst_object_unref(p);
+    abgebaut.fetch_add(1);
 }
 
 void Medienspieler::Werk::abbauen()
 {
+    folgeVerwerfen();
     if (!pipeline)
         return;
-    GstBus* bus = gst_element_get_bus(pipeline);
-    nahtAbbrechen();
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_bus_set_flushing(bus, TRUE);
-    gst_object_unref(bus);
-    while (GstMessage* n = naechsteNachricht())
-        gst_message_unref(n);
-    gst_object_unref(pipeline);
+    pipelineAbbauen(pipeline, nachrichten);
     pipeline = nullptr;
     geladen = false;
     kaputt = false;
-    abgebaut.fetch_add(1);
+}
+
+void Medienspieler::Werk::folgeVerwerfen()
+{
+    if (!folge)
+        return;
+    pipelineAbbauen(folge, folgeNachrichten);
+    folge = nullptr;
+    folgeBezug = nullptr;
+    folgeGesucht = false;
+    folgeSuche = GST_SEQNUM_INVALID;
+    folgeBereit = false;
+    for (GstMessage* n : folgeBehalten)
+        gst_message_unref(n);
+    folgeBehalten.clear();
+}
+
+void Medienspieler::Werk::folgePflegen(int anzahl)
+{
+    // Only for a pass that plays to the stream's end: one in a segment
+    // repeats in its own stream.
+    const bool gewollt = pipeline && geladen && !kaputt && !segment && suchbarGefunden && !endeErreicht
+        && !folgeGescheitert && (anzahl == Medienspieler::Infinite || durchlauf + 1 < anzahl);
+    if (!gewollt) {
+        folgeVerwerfen();
+        return;
+    }
+    if (!folge) {
+        folge = pipelineBauen(pipelineUri, pipelineAusgabe, pipelineGeraet, &Werk::busWeckenFolge, &folgeBezug);
+        if (!folge) {
+            folgeGescheitert = true;
+            return;
+        }
+        folgeBezug->verborgen.store(true);
+        // On the sound server's clock a pipeline that stood prerolled for
+        // a while held its first picture that long once it played: that
+        // clock had run on meanwhile. On the system clock it plays at once;
+        // its sound follows that clock.
+        GstClock* uhr = gst_system_clock_obtain();
+        gst_pipeline_use_clock(GST_PIPELINE(folge), uhr);
+        gst_object_unref(uhr);
+        g_object_set(folge, "volume", istPegel, "mute", gboolean(istLeise), nullptr);
+        gst_element_set_state(folge, GST_STATE_PAUSED);
+    }
+    for (;;) {
+        GstMessage* n = nullptr;
+        {
+            std::lock_guard<std::mutex> halten(sperre);
+            if (folgeNachrichten.empty())
+                break;
+            n = folgeNachrichten.front();
+            folgeNachrichten.pop_front();
+        }
+        switch (GST_MESSAGE_TYPE(n)) {
+        case GST_MESSAGE_ERROR:
+            // The pass that plays ends as it would have without it.
+            folgeGescheitert = true;
+            break;
+        case GST_MESSAGE_EOS:
+        case GST_MESSAGE_SEGMENT_DONE:
+        case GST_MESSAGE_DURATION_CHANGED:
+            folgeBehalten.push_back(n);
+            n = nullptr;
+            break;
+        case GST_MESSAGE_ASYNC_DONE:
+            if (!folgeGesucht) {
+                // Loaded: into the segment from the start, as a medium that
+                // repeats from its load plays.
+                GstEvent* suche = gst_event_new_seek(
+                        1.0, GST_FORMAT_TIME,
+                        GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_SEGMENT | GST_SEEK_FLAG_ACCURATE),
+                        GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
+                folgeSuche = gst_event_get_seqnum(suche);
+                folgeGesucht = true;
+                if (!gst_element_send_event(folge, suche))
+                    folgeGescheitert = true;
+            } else {
+                folgeBereit = true;
+            }
+            break;
+        default:
+            break;
+        }
+        if (n)
+            gst_message_unref(n);
+    }
+    if (folgeGescheitert)
+        folgeVerwerfen();
+}
+
+bool Medienspieler::Werk::folgeUebernehmen()
+{
+    if (!folge)
+        return false;
+    int anzahl = 1;
+    {
+        std::lock_guard<std::mutex> halten(sperre);
+        anzahl = schleifen;
+    }
+    if (anzahl != Medienspieler::Infinite && durchlauf + 1 >= anzahl)
+        return false;
+    GstElement* neu = folge;
+    Senkenbezug* bezug = folgeBezug;
+    const bool gesucht = folgeGesucht;
+    const guint32 suche = folgeSuche;
+    const bool bereit = folgeBereit;
+    folge = nullptr;
+    folgeBezug = nullptr;
+    folgeGesucht = false;
+    folgeSuche = GST_SEQNUM_INVALID;
+    folgeBereit = false;
+    // Its pictures reach the sink from now on. The first, decoded while it
+    // prerolled, goes at once (the sink does not hand it on again when it
+    // plays), before its streaming threads run.
+    if (GstSample* erstes = bezug->vorbildNehmen()) {
+        bezug->verborgen.store(false);
+        bildLiefern(*bezug, erstes);
+        gst_sample_unref(erstes);
+    }
+    bezug->verborgen.store(false);
+    if (istZiel == Medienspieler::PlayingState)
+        gst_element_set_state(neu, GST_STATE_PLAYING);
+    pipelineAbbauen(pipeline, nachrichten);
+    pipeline = neu;
+    // Its messages come to the player's own list, after those it already
+    // posted.
+    GstBus* bus = gst_element_get_bus(neu);
+    gst_bus_set_sync_handler(bus, &Werk::busWecken, this, nullptr);
+    gst_object_unref(bus);
+    {
+        std::lock_guard<std::mutex> halten(sperre);
+        nachrichten.insert(nachrichten.begin(), folgeNachrichten.begin(), folgeNachrichten.end());
+        nachrichten.insert(nachrichten.begin(), folgeBehalten.begin(), folgeBehalten.end());
+        folgeNachrichten.clear();
+        folgeBehalten.clear();
+        nachricht = true;
+    }
+    // Not yet loaded, it goes on as a medium that loads; a loaded one that
+    // has not yet prerolled in its segment is a segment all the same.
+    geladen = bereit;
+    kaputt = false;
+    segment = gesucht;
+    letzteSpuelung = gesucht ? suche : GST_SEQNUM_INVALID;
+    auslauf = false;
+    endeErreicht = false;
+    stehtTakte = 0;
+    letztePosition = -1;
+    gemeldetePosition = -1;
+    ladeRegung = std::chrono::steady_clock::now();
+    ++durchlauf;
+    Bericht b;
+    b.art = Bericht::Durchlauf;
+    b.generation = pipelineGeneration;
+    b.wert = durchlauf;
+    melden(b);
+    return true;
 }
 
 void Medienspieler::Werk::zustandAnwenden(Medienspieler::PlaybackState neu)
@@ -599,8 +858,10 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     const guint32 nummer = gst_event_get_seqnum(suche);
     // Only a seek that was taken drops what came before it: where it was
     // refused, the stretch playing goes on and so does its end.
-    if (gst_element_send_event(pipeline, suche) && flush)
+    if (gst_element_send_event(pipeline, suche) && flush) {
         letzteSpuelung = nummer;
+        endeErreicht = false;
+    }
     letztePosition = -1;
     gemeldetePosition = -1;
     stehtTakte = 0;
@@ -636,6 +897,9 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
         }
         case GST_MESSAGE_EOS:
             if (!kaputt && !vorDerSpuelung(n)) {
+                if (!segment && folgeUebernehmen())
+                    break;
+                endeErreicht = true;
                 Bericht b;
                 b.art = Bericht::Ende;
                 b.generation = pipelineGeneration;
@@ -683,6 +947,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                 if (gst_element_query(pipeline, frage))
                     gst_query_parse_seeking(frage, nullptr, &suchbar, nullptr, nullptr);
                 gst_query_unref(frage);
+                suchbarGefunden = suchbar;
                 gint bilder = 0;
                 gint toene = 0;
                 g_object_get(pipeline, "n-video", &bilder, "n-audio", &toene, nullptr);
@@ -699,7 +964,8 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                 halten.unlock();
                 // A medium that repeats plays as a segment from here on:
                 // its end is then a message instead of the stream's end.
-                if (anzahl != 1 && suchbar) {
+                // (One made ready for a pass already is.)
+                if (anzahl != 1 && suchbar && !segment) {
                     segment = true;
                     suchen(0, true);
                 }
@@ -811,12 +1077,13 @@ void Medienspieler::Werk::laufen()
         bool ausgabe = false;
         QByteArray geraetName;
         bool beenden = false;
+        int anzahl = 1;
         std::function<void()> warten;
         {
             std::unique_lock<std::mutex> halten(sperre);
             const auto etwasZuTun = [this] {
                 return ende || nachricht || generation != pipelineGeneration || ziel != istZiel
-                    || suchNummer != istSuche || tonNummer != istTon;
+                    || suchNummer != istSuche || tonNummer != istTon || schleifen != istSchleifen;
             };
             // A medium that plays is read on a beat; one that loads is
             // watched on it.
@@ -837,6 +1104,8 @@ void Medienspieler::Werk::laufen()
             ausgabe = mitAusgabe;
             geraetName = geraet;
             beenden = ende;
+            anzahl = schleifen;
+            istSchleifen = anzahl;
             warten = halt;
         }
         if (warten)
@@ -869,11 +1138,16 @@ void Medienspieler::Werk::laufen()
         }
         if (ton != istTon) {
             istTon = ton;
+            istPegel = pegel;
+            istLeise = leise;
             g_object_set(pipeline, "volume", pegel, "mute", gboolean(leise), nullptr);
+            if (folge)
+                g_object_set(folge, "volume", pegel, "mute", gboolean(leise), nullptr);
         }
         if (neuesZiel != istZiel)
             zustandAnwenden(neuesZiel);
         nachrichtenLesen(suche);
+        folgePflegen(anzahl);
         ladenUeberwachen();
         // A seek waits until the medium is loaded; one meant for an earlier
         // source is dropped.

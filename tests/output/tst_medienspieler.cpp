@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 
 // The player on a pipeline of its own, without a window: what it reports
@@ -550,21 +551,35 @@ private slots:
         QTest::addColumn<QString>("pixel");
         QTest::addColumn<QString>("ton");
         QTest::addColumn<int>("drehung");
-        QTest::addColumn<bool>("abschalten");
+        // "": three passes from the start; "aus": repeating, switched off
+        // in the third; "an": switched on to three passes after the first
+        // pictures of the first; "spaet": the same in its last half;
+        // "an-aus-an": on, off and on again in the first.
+        QTest::addColumn<QString>("schalten");
         const QString h264 = QStringLiteral("libx264");
         const QString yuv = QStringLiteral("yuv420p");
         const QString aac = QStringLiteral("aac");
-        QTest::newRow("H.264, drei Durchlaeufe") << "h264.mp4" << h264 << yuv << aac << 0 << false;
-        QTest::newRow("H.264, Wiederholung im dritten abgeschaltet") << "h264.mp4" << h264 << yuv << aac << 0 << true;
-        QTest::newRow("Telefon, gedreht") << "telefon.mov" << h264 << yuv << aac << 90 << false;
+        const QString vp9 = QStringLiteral("libvpx-vp9");
+        const QString an = QStringLiteral("an");
+        QTest::newRow("H.264, drei Durchlaeufe") << "h264.mp4" << h264 << yuv << aac << 0 << QString();
+        QTest::newRow("H.264, Wiederholung im dritten abgeschaltet")
+                << "h264.mp4" << h264 << yuv << aac << 0 << QStringLiteral("aus");
+        QTest::newRow("H.264, im ersten eingeschaltet") << "h264.mp4" << h264 << yuv << aac << 0 << an;
+        QTest::newRow("H.264, spaet im ersten eingeschaltet")
+                << "h264.mp4" << h264 << yuv << aac << 0 << QStringLiteral("spaet");
+        QTest::newRow("H.264, ein, aus und wieder ein")
+                << "h264.mp4" << h264 << yuv << aac << 0 << QStringLiteral("an-aus-an");
+        QTest::newRow("Telefon, gedreht") << "telefon.mov" << h264 << yuv << aac << 90 << QString();
+        QTest::newRow("Telefon, im ersten eingeschaltet") << "telefon.mov" << h264 << yuv << aac << 90 << an;
         QTest::newRow("HEVC 10 Bit") << "hevc10.mp4" << QStringLiteral("libx265") << QStringLiteral("yuv420p10le")
-                                     << aac << 0 << false;
+                                     << aac << 0 << QString();
         // ffmpeg cannot feed its sine into Opus or Vorbis here: WebM
         // without sound.
-        QTest::newRow("VP9") << "vp9.webm" << QStringLiteral("libvpx-vp9") << yuv << QString() << 0 << false;
+        QTest::newRow("VP9") << "vp9.webm" << vp9 << yuv << QString() << 0 << QString();
+        QTest::newRow("VP9, im ersten eingeschaltet") << "vp9.webm" << vp9 << yuv << QString() << 0 << an;
         QTest::newRow("Motion-JPEG") << "mjpeg.avi" << QStringLiteral("mjpeg") << QStringLiteral("yuvj420p")
-                                     << QStringLiteral("pcm_s16le") << 0 << false;
-        QTest::newRow("Theora") << "theora.mkv" << QStringLiteral("libtheora") << yuv << aac << 0 << false;
+                                     << QStringLiteral("pcm_s16le") << 0 << QString();
+        QTest::newRow("Theora") << "theora.mkv" << QStringLiteral("libtheora") << yuv << aac << 0 << QString();
     }
     void jederDurchlaufGanz()
     {
@@ -573,7 +588,9 @@ private slots:
         QFETCH(QString, pixel);
         QFETCH(QString, ton);
         QFETCH(int, drehung);
-        QFETCH(bool, abschalten);
+        QFETCH(QString, schalten);
+        const bool abschalten = schalten == QLatin1String("aus");
+        const bool einschalten = !abschalten && !schalten.isEmpty();
         const QString klippPfad = pfad(datei);
         if (!QFileInfo::exists(klippPfad)) {
             if (!Testclips::kodiererVorhanden(bild) || (!ton.isEmpty() && !Testclips::kodiererVorhanden(ton)))
@@ -597,15 +614,44 @@ private slots:
                 zeiten << f.startTime();
         });
         QSignalSpy durchlauf(&spieler, &Medienspieler::durchlaufBegonnen);
-        spieler.setLoops(abschalten ? Medienspieler::Infinite : 3);
+        QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+        spieler.setLoops(abschalten ? Medienspieler::Infinite : einschalten ? 1 : 3);
         spieler.setSource(QUrl::fromLocalFile(klippPfad));
         spieler.play();
+        // Switched while the first pass plays, once it has shown the
+        // picture of `ab` (in microseconds of the clip).
+        const auto bisBild = [&](qint64 ab) {
+            QTRY_VERIFY_WITH_TIMEOUT(!zeiten.isEmpty() && zeiten.constLast() >= ab, 30000);
+            QCOMPARE(durchlauf.count(), 0);
+        };
         if (abschalten) {
             QTRY_VERIFY_WITH_TIMEOUT(durchlauf.count() >= 2, 60000);
             spieler.setLoops(1);
+        } else if (schalten == QLatin1String("an")) {
+            bisBild(80000);
+            spieler.setLoops(3);
+        } else if (schalten == QLatin1String("spaet")) {
+            bisBild(600000);
+            spieler.setLoops(3);
+        } else if (schalten == QLatin1String("an-aus-an")) {
+            bisBild(80000);
+            spieler.setLoops(3);
+            bisBild(200000);
+            spieler.setLoops(1);
+            bisBild(320000);
+            spieler.setLoops(3);
         }
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 60000);
         QCOMPARE(spieler.error(), Medienspieler::NoError);
+        if (einschalten) {
+            // The passes follow each other in the player, with one end of
+            // the medium: after the last.
+            QCOMPARE(durchlauf.count(), 2);
+            int enden = 0;
+            for (const QList<QVariant>& s : status)
+                enden += s.at(0).value<Medienspieler::MediaStatus>() == Medienspieler::EndOfMedia;
+            QCOMPARE(enden, 1);
+        }
         QList<QList<qint64>> durchlaeufe{{}};
         for (int i = 0; i < zeiten.size(); ++i) {
             if (i > 0 && zeiten.at(i) < zeiten.at(i - 1))
@@ -690,7 +736,8 @@ private slots:
     {
         QTest::addColumn<QString>("abgang");
         for (const char* a : {"neue Quelle", "keine Quelle", "Spieler weg", "nach dem Ende", "nach einem Fehler",
-                              "nach Wiederholungen", "nach dem Anhalten"})
+                              "nach Wiederholungen", "nach dem Anhalten", "im Lauf wiederholt",
+                              "im Lauf ein- und ausgeschaltet"})
             QTest::newRow(a) << QString::fromLatin1(a);
     }
     void jederAbgangGibtFrei()
@@ -705,7 +752,7 @@ private slots:
         const bool ende = abgang == QLatin1String("nach dem Ende");
         if (abgang == QLatin1String("nach Wiederholungen"))
             spieler->setLoops(Medienspieler::Infinite);
-        spieler->setSource(QUrl::fromLocalFile(fehler ? kaputt : ende || abgang.startsWith(QLatin1String("nach W")) ? kurz : lang));
+        spieler->setSource(QUrl::fromLocalFile(fehler ? kaputt : ende || abgang.startsWith(QLatin1String("nach W")) || abgang == QLatin1String("im Lauf wiederholt") ? kurz : lang));
         spieler->play();
         if (fehler) {
             QTRY_VERIFY_WITH_TIMEOUT(spieler->error() != Medienspieler::NoError, 30000);
@@ -718,7 +765,27 @@ private slots:
             if (abgang == QLatin1String("nach dem Anhalten"))
                 spieler->stop();
         }
-        QCOMPARE(wache.gebaut(), 1);
+        // A repeat switched on while the clip plays makes its next pass
+        // ready in a pipeline of its own: the one of the pass that ended
+        // goes at the seam, the one made ready goes when the repeat is
+        // switched off before it played.
+        int gebaut = 1;
+        if (abgang == QLatin1String("im Lauf wiederholt")) {
+            spieler->setLoops(Medienspieler::Infinite);
+            QTRY_VERIFY_WITH_TIMEOUT(spieler->durchlaeufe() >= 1, 60000);
+            gebaut = 2;
+            QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(0, 1).isEmpty(), qPrintable(wache.lebend(0, 1).join(QLatin1String("; "))),
+                                      30000);
+        } else if (abgang == QLatin1String("im Lauf ein- und ausgeschaltet")) {
+            spieler->setLoops(Medienspieler::Infinite);
+            QTRY_COMPARE_WITH_TIMEOUT(wache.gebaut(), 2, 30000);
+            spieler->setLoops(1);
+            gebaut = 2;
+            QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(1, 2).isEmpty(), qPrintable(wache.lebend(1, 2).join(QLatin1String("; "))),
+                                      30000);
+            QVERIFY(spieler->mediaStatus() != Medienspieler::EndOfMedia);
+        }
+        QCOMPARE(wache.gebaut(), gebaut);
         if (abgang == QLatin1String("neue Quelle")) {
             spieler->setSource(QUrl::fromLocalFile(kurz));
             spieler->play();
@@ -728,9 +795,9 @@ private slots:
         } else {
             spieler->setSource(QUrl());
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(0, 1).isEmpty(), qPrintable(wache.lebend(0, 1).join(QLatin1String("; "))),
-                                  30000);
-        QVERIFY(wache.vollstaendig(1));
+        QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(0, gebaut).isEmpty(),
+                                  qPrintable(wache.lebend(0, gebaut).join(QLatin1String("; "))), 30000);
+        QVERIFY(wache.vollstaendig(gebaut));
         spieler.reset();
         QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(0, wache.gebaut()).isEmpty(),
                                   qPrintable(wache.lebend(0, wache.gebaut()).join(QLatin1String("; "))), 30000);
