@@ -120,10 +120,7 @@ public:
             return false;
         gezeigt = true;
         kontrolle = k;
-        QTimer::singleShot(0, k, [k] {
-            k->showNormal();
-            k->setGeometry(QRect(k->screen()->geometry().topLeft(), QSize(1280, 720)));
-        });
+        steuerfensterHerrichten(k);
         QTimer::singleShot(vorbereitungMs, k, [this] { vorbereiten(); });
         return false;
     }
@@ -134,69 +131,24 @@ public:
         kontrolle->close();
     }
 
-    // Waits with the event loop running until `bedingung` holds, at most
-    // `grenzeMs`.
-    static bool abwarten(const std::function<bool()>& bedingung, int grenzeMs)
-    {
-        const qint64 ende = jetztMs() + grenzeMs;
-        while (!bedingung()) {
-            if (jetztMs() > ende)
-                return false;
-            laufenLassen(20);
-        }
-        return true;
-    }
-
-    // A key as the window hands it to the widget that has the keys: first
-    // asked whether that widget takes it before the window's shortcuts
-    // (the list takes its live key), then pressed and let go.
-    void taste(int schluessel)
-    {
-        QWidget* ziel = QApplication::focusWidget();
-        if (!ziel)
-            return;
-        QKeyEvent vorab(QEvent::ShortcutOverride, schluessel, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &vorab);
-        QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, schluessel, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
-
     void vorbereiten()
     {
-        auto* boxwache = new QTimer(kontrolle);
-        QObject::connect(boxwache, &QTimer::timeout, [this] { boxen << meldungsfensterBeantworten(); });
-        boxwache->start(100);
-
-        auto* editor = kontrolle->findChild<PlaylistEditorView*>();
-        auto* steuerung = kontrolle->findChild<WiedergabeSteuerungView*>();
-        controller = kontrolle->findChild<PlaybackController*>();
-        liste = editor ? editor->findChild<PlaylistListe*>() : nullptr;
-        if (!editor || !steuerung || !controller || !liste)
+        Bedienteile teile;
+        if (!bedienteileFinden(kontrolle, &teile, &boxen))
             return abbrechen(QStringLiteral("Playlist, Wiedergabefeld oder Wiedergabe nicht gefunden"));
+        PlaylistEditorView* editor = teile.editor;
+        WiedergabeSteuerungView* steuerung = teile.steuerung;
+        controller = teile.controller;
+        liste = teile.liste;
         kontrolle->onOrdnerZurPlaylistHinzufuegen(dateien);
         if (!abwarten([this] { return controller->eintragAnzahl() == dateien.size(); }, 600000))
             return abbrechen(QStringLiteral("die Liste hat %1 von %2 Eintraegen")
                                      .arg(controller->eintragAnzahl())
                                      .arg(dateien.size()));
         // The projector is the screen the control window is not on.
-        bool beamerGewaehlt = false;
-        for (QComboBox* box : steuerung->findChildren<QComboBox*>()) {
-            for (int i = 0; i < box->count() && !beamerGewaehlt; ++i) {
-                auto* schirm = box->itemData(i).value<QScreen*>();
-                if (schirm && schirm != kontrolle->screen()) {
-                    box->setCurrentIndex(i);
-                    beamerGewaehlt = true;
-                }
-            }
-        }
-        if (!beamerGewaehlt)
-            return abbrechen(QStringLiteral("kein zweiter Bildschirm fuer den Beamer"));
-        if (!QMetaObject::invokeMethod(steuerung, "onLuvoGeklickt"))
-            return abbrechen(QStringLiteral("LUVO liess sich nicht druecken"));
-        if (!abwarten([this] { return (ausgabe = sichtbaresAusgabefenster()) && ausgabe->isVisible(); }, 30000))
-            return abbrechen(QStringLiteral("die Ausgabe ging nicht live"));
+        QString grund;
+        if (!(ausgabe = beamerLiveSchalten(kontrolle, steuerung, &grund)))
+            return abbrechen(grund);
         if (!steuerung->isVisible())
             return abbrechen(QStringLiteral("das Wiedergabefeld mit der Vorschau ist nicht zu sehen"));
         QObject::connect(ausgabe, &DisplayWindow::inhaltGewechselt, [this](const QString& pfad) {
@@ -211,19 +163,10 @@ public:
 
         // The operator opens the playlist tab, clicks into the list on its
         // first entry and presses F5.
-        for (QWidget* w = editor; w && w != kontrolle; w = w->parentWidget()) {
-            if (auto* reiter = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                reiter->setCurrentWidget(w);
-        }
-        kontrolle->raise();
-        kontrolle->activateWindow();
-        if (!abwarten([this] { return QApplication::activeWindow() == kontrolle; }, 10000))
-            return abbrechen(QStringLiteral("das Steuerfenster wurde nicht aktiv"));
-        liste->setFocus(Qt::MouseFocusReason);
-        liste->setCurrentIndex(liste->model()->index(0, 0));
-        if (!abwarten([this] { return QApplication::focusWidget() == liste; }, 10000))
-            return abbrechen(QStringLiteral("die Liste nahm die Tasten nicht"));
-        taste(Qt::Key_F5);
+        grund = listeBedienen(kontrolle, editor, liste);
+        if (!grund.isEmpty())
+            return abbrechen(grund);
+        tasteGeben(Qt::Key_F5);
         if (!abwarten([this] { return aufAusgabe == dateien.constFirst() && bildSeit > 0; }, 60000))
             return abbrechen(QStringLiteral("F5 brachte den ersten Eintrag nicht auf den Projektor (dort: %1; "
                                             "Tasten bei %2, aktives Fenster %3)")
@@ -264,8 +207,8 @@ public:
                 QMetaObject::invokeMethod(
                         kontrolle,
                         [this] {
-                            taste(Qt::Key_Down);
-                            taste(Qt::Key_F5);
+                            tasteGeben(Qt::Key_Down);
+                            tasteGeben(Qt::Key_F5);
                             if (++tastenGenommen % 20 == 0) {
                                 std::printf("  %d Mal gedrueckt, bisher laengstens %lld ms ohne Antwort\n",
                                             tastenGenommen, static_cast<long long>(laengsteLuecke));

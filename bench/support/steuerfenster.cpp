@@ -1,9 +1,20 @@
 #include "steuerfenster.h"
 
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+#include "playlist/playlistliste.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
+#include "videohilfe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +35,14 @@ ControlWindow* freigelegtesSteuerfenster(QObject* objekt, QEvent* ereignis)
             return kontrolle;
     }
     return nullptr;
+}
+
+void steuerfensterHerrichten(ControlWindow* kontrolle)
+{
+    QTimer::singleShot(0, kontrolle, [kontrolle] {
+        kontrolle->showNormal();
+        kontrolle->setGeometry(QRect(kontrolle->screen()->geometry().topLeft(), QSize(1280, 720)));
+    });
 }
 
 QStringList meldungsfensterBeantworten()
@@ -61,4 +80,85 @@ QProcessEnvironment kindUmgebung(const QString& heim)
     if (!u.contains(QStringLiteral("DISPLAY")) && !u.contains(QStringLiteral("QT_QPA_PLATFORM")))
         u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return u;
+}
+
+bool abwarten(const std::function<bool()>& bedingung, int grenzeMs)
+{
+    const qint64 ende = jetztMs() + grenzeMs;
+    while (!bedingung()) {
+        if (jetztMs() > ende)
+            return false;
+        laufenLassen(10);
+    }
+    return true;
+}
+
+void tasteGeben(int schluessel)
+{
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel)
+        return;
+    QKeyEvent vorab(QEvent::ShortcutOverride, schluessel, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &vorab);
+    QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, schluessel, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &los);
+}
+
+DisplayWindow* beamerLiveSchalten(ControlWindow* kontrolle, WiedergabeSteuerungView* steuerung, QString* fehler)
+{
+    bool beamerGewaehlt = false;
+    for (QComboBox* box : steuerung->findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count() && !beamerGewaehlt; ++i) {
+            auto* schirm = box->itemData(i).value<QScreen*>();
+            if (schirm && schirm != kontrolle->screen()) {
+                box->setCurrentIndex(i);
+                beamerGewaehlt = true;
+            }
+        }
+    }
+    if (!beamerGewaehlt) {
+        *fehler = QStringLiteral("kein zweiter Bildschirm fuer den Beamer");
+        return nullptr;
+    }
+    if (!QMetaObject::invokeMethod(steuerung, "onLuvoGeklickt")) {
+        *fehler = QStringLiteral("LUVO liess sich nicht druecken");
+        return nullptr;
+    }
+    DisplayWindow* ausgabe = nullptr;
+    if (!abwarten([&ausgabe] { return (ausgabe = sichtbaresAusgabefenster()) && ausgabe->isVisible(); }, 30000)) {
+        *fehler = QStringLiteral("die Ausgabe ging nicht live");
+        return nullptr;
+    }
+    return ausgabe;
+}
+
+QString listeBedienen(ControlWindow* kontrolle, PlaylistEditorView* editor, PlaylistListe* liste)
+{
+    for (QWidget* w = editor; w && w != kontrolle; w = w->parentWidget()) {
+        if (auto* reiter = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            reiter->setCurrentWidget(w);
+    }
+    kontrolle->raise();
+    kontrolle->activateWindow();
+    if (!abwarten([kontrolle] { return QApplication::activeWindow() == kontrolle; }, 10000))
+        return QStringLiteral("das Steuerfenster wurde nicht aktiv");
+    liste->setFocus(Qt::MouseFocusReason);
+    liste->setCurrentIndex(liste->model()->index(0, 0));
+    if (!abwarten([liste] { return QApplication::focusWidget() == liste; }, 10000))
+        return QStringLiteral("die Liste nahm die Tasten nicht");
+    return QString();
+}
+
+bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen)
+{
+    auto* boxwache = new QTimer(kontrolle);
+    QObject::connect(boxwache, &QTimer::timeout, [boxen] { *boxen << meldungsfensterBeantworten(); });
+    boxwache->start(100);
+    teile->editor = kontrolle->findChild<PlaylistEditorView*>();
+    teile->steuerung = kontrolle->findChild<WiedergabeSteuerungView*>();
+    teile->controller = kontrolle->findChild<PlaybackController*>();
+    teile->liste = teile->editor ? teile->editor->findChild<PlaylistListe*>() : nullptr;
+    return teile->editor && teile->steuerung && teile->controller && teile->liste;
 }

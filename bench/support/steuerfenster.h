@@ -6,13 +6,24 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <functional>
+
 class ControlWindow;
+class DisplayWindow;
+class PlaybackController;
+class PlaylistEditorView;
+class PlaylistListe;
+class WiedergabeSteuerungView;
 class QEvent;
 class QObject;
 
 // The control window when `ereignis` is the expose of its window (an event
 // filter on the application sees it), else null.
 ControlWindow* freigelegtesSteuerfenster(QObject* objekt, QEvent* ereignis);
+
+// Sets the control window to 1280 x 720 on its screen, as on the laptop of
+// an operator, once the event loop runs again.
+void steuerfensterHerrichten(ControlWindow* kontrolle);
 
 // Answers every message box on show as a volunteer would go on: Yes where
 // it asks, else its default answer, else it is closed. Returns their texts
@@ -26,3 +37,35 @@ qint64 jetztMs();
 // settings and caches below it, no error boxes, and the offscreen platform
 // where there is no display.
 QProcessEnvironment kindUmgebung(const QString& heim);
+
+// Waits with the event loop running until `bedingung` holds, at most
+// `grenzeMs`; false when it did not.
+bool abwarten(const std::function<bool()>& bedingung, int grenzeMs);
+
+// A key as the window hands it to the widget that has the keys: first asked
+// whether that widget takes it before the window's shortcuts, then pressed
+// and let go.
+void tasteGeben(int schluessel);
+
+// Chooses the screen the control window is not on as the projector and
+// switches the output live. The visible output window, or null with the
+// reason in `fehler`.
+DisplayWindow* beamerLiveSchalten(ControlWindow* kontrolle, WiedergabeSteuerungView* steuerung, QString* fehler);
+
+// The operator opens the playlist tab, clicks into the list and chooses its
+// first entry: the list has the keys. The reason when it did not work, else
+// empty.
+QString listeBedienen(ControlWindow* kontrolle, PlaylistEditorView* editor, PlaylistListe* liste);
+
+// The parts of the control window the playlist benchmarks drive.
+struct Bedienteile
+{
+    PlaylistEditorView* editor = nullptr;
+    WiedergabeSteuerungView* steuerung = nullptr;
+    PlaybackController* controller = nullptr;
+    PlaylistListe* liste = nullptr;
+};
+// Finds them, and answers every message box from now on, keeping their
+// texts in `boxen` (which must outlive the window). False when one is
+// missing.
+bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen);
