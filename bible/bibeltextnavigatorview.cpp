@@ -265,17 +265,7 @@ void BibeltextNavigatorView::werkeNeuLaden()
 
 void BibeltextNavigatorView::buecherNeuLaden()
 {
-    buchListe->blockSignals(true);
-    buchListe->clear();
-    const int werk = aktuellesReferenzWerk();
-    if (werk >= 0 && datenbank) {
-        for (const BuchInfo& buch : datenbank->buecherLaden(werk)) {
-            auto* item = new QListWidgetItem(buch.name, buchListe);
-            item->setData(Qt::UserRole, buch.standardBuchnummer);
-        }
-    }
-    buchListe->blockSignals(false);
-    buchListe->setFixedWidth(breiteFuerListeninhalt(buchListe, 80, 40));
+    buchListeFuellen(aktuellesReferenzWerk());
     if (buchListe->count() > 0)
         buchListe->setCurrentRow(0);
     kapitelNeuLaden();

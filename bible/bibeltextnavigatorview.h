@@ -81,7 +81,13 @@ public:
     void buecherNeuLaden();
 
     // Chapters, verses and the chapter strip (bibeltextnavigatorview_streifen.cpp).
-    void kapitelNeuLaden();
+    // Fills the chapter list for the current book and, unless told not to
+    // (a caller that chooses the chapter itself), the verses of its first.
+    void kapitelNeuLaden(bool verseLaden = true);
+    // Empty the list and fill it with the work's books, or the current
+    // book's chapters, noting what they were filled for.
+    void buchListeFuellen(int werk);
+    void kapitelListeFuellen(int werk);
     void verseNeuLaden();
     static bool istVerszeile(const QListWidgetItem* item);
     QListWidgetItem* kapitelKopf(int kapitel) const;
@@ -153,6 +159,11 @@ private:
     QListWidget* historieListe = nullptr;
     int aktuellesBuch = 0;
     int aktuellesKapitel = 0;
+    // What the book and chapter lists were filled for: a jump within them
+    // only moves the current row (refilling took most of a jump's time).
+    int buchListeWerk = -1;
+    int kapitelListeWerk = -1;
+    int kapitelListeBuch = 0;
 
     // --- Reference field, full-text search, history and translation menu
     // (bibeltextnavigatorview_suche.cpp, bibeltextnavigatorview_historie.cpp,

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -32,24 +33,46 @@ void BibeltextNavigatorView::onKapitelGewechselt(int)
     verseNeuLaden();
 }
 
-void BibeltextNavigatorView::kapitelNeuLaden()
+void BibeltextNavigatorView::buchListeFuellen(int werk)
 {
-    const QListWidgetItem* buch = buchListe->currentItem();
-    aktuellesBuch = buch ? buch->data(Qt::UserRole).toInt() : 0;
-    kapitelListe->blockSignals(true);
+    const QSignalBlocker sperre(buchListe);
+    buchListe->clear();
+    if (werk >= 0 && datenbank) {
+        for (const BuchInfo& info : datenbank->buecherLaden(werk)) {
+            auto* item = new QListWidgetItem(info.name, buchListe);
+            item->setData(Qt::UserRole, info.standardBuchnummer);
+        }
+    }
+    buchListeWerk = werk;
+    buchListe->setFixedWidth(breiteFuerListeninhalt(buchListe, 80, 40));
+}
+
+void BibeltextNavigatorView::kapitelListeFuellen(int werk)
+{
+    const QSignalBlocker sperre(kapitelListe);
     kapitelListe->clear();
-    const int werk = aktuellesReferenzWerk();
     if (werk >= 0 && aktuellesBuch > 0 && datenbank) {
         for (int kapitel : datenbank->anzeigeKapitelnummernLaden(werk, aktuellesBuch)) {
             auto* item = new QListWidgetItem(QString::number(kapitel), kapitelListe);
             item->setData(Qt::UserRole, kapitel);
         }
     }
-    kapitelListe->blockSignals(false);
+    kapitelListeWerk = werk;
+    kapitelListeBuch = aktuellesBuch;
     kapitelListe->setFixedWidth(breiteFuerListeninhalt(kapitelListe, 40, 30));
-    if (kapitelListe->count() > 0)
+}
+
+void BibeltextNavigatorView::kapitelNeuLaden(bool verseLaden)
+{
+    const QListWidgetItem* buch = buchListe->currentItem();
+    aktuellesBuch = buch ? buch->data(Qt::UserRole).toInt() : 0;
+    kapitelListeFuellen(aktuellesReferenzWerk());
+    if (kapitelListe->count() > 0) {
+        const QSignalBlocker sperre(kapitelListe);
         kapitelListe->setCurrentRow(0);
-    verseNeuLaden();
+    }
+    if (verseLaden)
+        verseNeuLaden();
 }
 
 void BibeltextNavigatorView::verseNeuLaden()
@@ -370,19 +393,15 @@ QListWidgetItem* BibeltextNavigatorView::verszeileMitStelle(int kapitel, int ver
 void BibeltextNavigatorView::positionWiederherstellen(int buch, int kapitel, int vers)
 {
     const int werk = aktuellesReferenzWerk();
-    buchListe->blockSignals(true);
-    buchListe->clear();
     int buchZeile = 0;
-    if (werk >= 0 && datenbank) {
-        for (const BuchInfo& info : datenbank->buecherLaden(werk)) {
-            if (buch >= 1 && info.standardBuchnummer == buch)
-                buchZeile = buchListe->count();
-            auto* item = new QListWidgetItem(info.name, buchListe);
-            item->setData(Qt::UserRole, info.standardBuchnummer);
+    if (buchListeWerk != werk || buchListe->count() == 0)
+        buchListeFuellen(werk);
+    for (int i = 0; buch >= 1 && i < buchListe->count(); ++i) {
+        if (buchListe->item(i)->data(Qt::UserRole).toInt() == buch) {
+            buchZeile = i;
+            break;
         }
     }
-    buchListe->blockSignals(false);
-    buchListe->setFixedWidth(breiteFuerListeninhalt(buchListe, 80, 40));
     if (buchListe->count() == 0) {
         kapitelNeuLaden();
         return;
@@ -396,26 +415,22 @@ void BibeltextNavigatorView::positionWiederherstellen(int buch, int kapitel, int
     }
     aktuellesBuch = buchListe->item(buchZeile)->data(Qt::UserRole).toInt();
 
-    kapitelListe->blockSignals(true);
-    kapitelListe->clear();
-    int kapitelZeile = 0;
-    if (werk >= 0 && aktuellesBuch > 0 && datenbank) {
-        // Only numbers are read to find the display chapter: loading the
-        // verses of every chapter before it made a jump deep into a long
-        // book wait for all their texts.
-        const int ziel = kapitel > 0 ? datenbank->anzeigeKapitelVonKapitel(werk, aktuellesBuch, kapitel) : 0;
-        for (int anzeige : datenbank->anzeigeKapitelnummernLaden(werk, aktuellesBuch)) {
-            if (ziel > 0 && anzeige == ziel)
-                kapitelZeile = kapitelListe->count();
-            auto* item = new QListWidgetItem(QString::number(anzeige), kapitelListe);
-            item->setData(Qt::UserRole, anzeige);
-        }
-    }
-    kapitelListe->blockSignals(false);
-    kapitelListe->setFixedWidth(breiteFuerListeninhalt(kapitelListe, 40, 30));
+    if (kapitelListeWerk != werk || kapitelListeBuch != aktuellesBuch || kapitelListe->count() == 0)
+        kapitelListeFuellen(werk);
     if (kapitelListe->count() == 0) {
         verseNeuLaden();
         return;
+    }
+    int kapitelZeile = 0;
+    // Only numbers are read to find the display chapter: loading the verses
+    // of every chapter before it made a jump deep into a long book wait for
+    // all their texts.
+    const int ziel = kapitel > 0 && datenbank ? datenbank->anzeigeKapitelVonKapitel(werk, aktuellesBuch, kapitel) : 0;
+    for (int i = 0; ziel > 0 && i < kapitelListe->count(); ++i) {
+        if (kapitelListe->item(i)->data(Qt::UserRole).toInt() == ziel) {
+            kapitelZeile = i;
+            break;
+        }
     }
     {
         const bool vorher = kapitelListe->blockSignals(true);
@@ -438,7 +453,16 @@ void BibeltextNavigatorView::positionWiederherstellen(int buch, int kapitel, int
         }
         return;
     }
-    streifenAufbauen(aktuellesKapitel);
+    // A strip that already holds the chapter stays; only the selection moves.
+    if (streifenWerk == werk && streifenBuch == aktuellesBuch && streifenKapitel.contains(aktuellesKapitel)) {
+        versListe->clearSelection();
+        if (QListWidgetItem* kopf = vers < 1 ? kapitelKopf(aktuellesKapitel) : nullptr) {
+            versListe->scrollToItem(kopf, QAbstractItemView::PositionAtTop);
+            kapitelMarkierungSetzen(aktuellesKapitel);
+        }
+    } else {
+        streifenAufbauen(aktuellesKapitel);
+    }
     if (vers < 1)
         return;
     if (QListWidgetItem* ziel = verszeileMitStelle(kapitel, vers)) {

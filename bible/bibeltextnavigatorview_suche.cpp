@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -60,11 +61,26 @@ bool BibeltextNavigatorView::schnellsucheAusfuehren(const QString& text)
         return stelleAbgelehnt(
                 QCoreApplication::translate("Stellenleser", "Das Buch „%1“ gibt es in dieser Bibel nicht.")
                         .arg(stelle.buchname));
-    buchListe->setCurrentRow(buchZeile);
+    // Only the lists that change are filled again: a new book's chapters, and
+    // the verses once, for the chapter typed (not first for its chapter 1).
+    const bool neuesBuch = buchListe->currentRow() != buchZeile;
+    if (neuesBuch) {
+        {
+            const QSignalBlocker sperre(buchListe);
+            buchListe->setCurrentRow(buchZeile);
+        }
+        kapitelNeuLaden(false);
+    }
     const int kapitelZeile = zeileMitDaten(kapitelListe, stelle.kapitel);
-    if (kapitelZeile < 0)
-        return stelleAbgelehnt(tr("%1 hat kein Kapitel %2.").arg(stelle.buchname, QString::number(stelle.kapitel)));
-    kapitelListe->setCurrentRow(kapitelZeile);
+    if (kapitelZeile < 0 || kapitelListe->currentRow() == kapitelZeile) {
+        if (neuesBuch)
+            verseNeuLaden();
+        if (kapitelZeile < 0)
+            return stelleAbgelehnt(
+                    tr("%1 hat kein Kapitel %2.").arg(stelle.buchname, QString::number(stelle.kapitel)));
+    } else {
+        kapitelListe->setCurrentRow(kapitelZeile);
+    }
 
     // The operator types the numbers the list shows: a translation with its
     // own numbering shows some verses under another chapter and verse than

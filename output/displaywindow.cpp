@@ -10,6 +10,7 @@
 #include "output/seitenbild.h"
 #include "output/medienrahmen.h"
 #include "output/medienvorlauf.h"
+#include "output/standbildvorrat.h"
 #include "output/tonpruefung.h"
 #include "output/tongeraeteausblenden.h"
 #include "output/wettbewerbband.h"
@@ -102,6 +103,8 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     hintergrundAblauf->setObjectName(QStringLiteral("hintergrundAblauf"));
     tonPruefung = new Tonpruefung(this);
     tonPruefung->setObjectName(QStringLiteral("tonPruefung"));
+    standbildVorrat = new Standbildvorrat(this);
+    standbildVorrat->setObjectName(QStringLiteral("standbildVorrat"));
     medienVorlauf = new Medienvorlauf(this);
     medienVorlauf->setObjectName(QStringLiteral("medienVorlauf"));
     dekodierWache = new Dekodierwache(this);
@@ -517,30 +520,21 @@ void DisplayWindow::standbildOderGifAnzeigen(const QString& pfad, QLabel* label)
         neu->start();
         return;
     }
-    leser.setAutoTransform(true);
-    // A photo far larger than the window is decoded straight at the size it
-    // is shown at (JPEG can skip most of the work then): a camera's
-    // 24 megapixels would otherwise take longer to decode and shrink than
-    // the audience should wait for the next picture.
-    const QSize gespeichert = leser.size();
-    if (gespeichert.isValid() && !size().isEmpty()) {
-        const bool gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize angezeigt = gedreht ? gespeichert.transposed() : gespeichert;
-        const QSize passend = angezeigt.scaled(size(), Qt::KeepAspectRatio);
-        if (passend.width() < angezeigt.width() && !passend.isEmpty()) {
-            leser.setScaledSize(gedreht ? passend.transposed() : passend);
-            // The JPEG reader picks its smooth downscaler from this quality
-            // on; the audience should never see a coarsely shrunk photo.
-            leser.setQuality(75);
-        }
-    }
-    const QImage bild = leser.read();
+    // A picture read ahead is only handed over; one that is not ready is
+    // read here.
+    QImage bild;
+    if (!standbildVorrat->nehmen(pfad, size(), &bild))
+        bild = Standbildvorrat::lesen(pfad, size());
     if (bild.isNull())
         return;
-    label->setPixmap(QPixmap::fromImage(
-        bild.size() == bild.size().scaled(size(), Qt::KeepAspectRatio)
-            ? bild
-            : bild.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    label->setPixmap(QPixmap::fromImage(std::move(bild)));
+}
+
+void DisplayWindow::standbildVorbereiten(const QString& pfad)
+{
+    // A hidden window has no size of the projector yet.
+    if (isVisible())
+        standbildVorrat->vorbereiten(pfad, size());
 }
 
 void DisplayWindow::labelLeeren(QLabel* label)

@@ -42,6 +42,7 @@ class DeckbildLader;
 class Dekodierwache;
 struct Dekodierbefund;
 class Medienvorlauf;
+class Standbildvorrat;
 class Tonpruefung;
 class Videoablauf;
 class DesignsetSeite;
@@ -213,6 +214,7 @@ public:
 public slots:
     // Shows a catalogued medium; a display time of 0 or less is unlimited.
     // The origin decides whether a video or sound loops at its end.
+    void standbildVorbereiten(const QString& pfad) override;
     void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
                               Wiedergabeherkunft herkunft) override;
 
@@ -735,6 +737,7 @@ private:
     Videoablauf* hintergrundAblauf = nullptr;
     Tonpruefung* tonPruefung = nullptr;
     Medienvorlauf* medienVorlauf = nullptr;
+    Standbildvorrat* standbildVorrat = nullptr;
     Dekodierwache* dekodierWache = nullptr;
     // The video loaded without a picture, or failed (with this reason),
     // while the decoding answer was awaited.

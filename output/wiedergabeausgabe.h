@@ -31,6 +31,10 @@ public:
     virtual void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
                                       Wiedergabeherkunft herkunft) = 0;
     virtual void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) = 0;
+    // A photo that may go live next: read ahead, so that going live only
+    // hands over the finished picture. An output that shows pictures at
+    // once need not do anything.
+    virtual void standbildVorbereiten(const QString& pfad) { Q_UNUSED(pfad); }
     virtual void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden) = 0;
     virtual void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel) = 0;
     virtual void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden) = 0;

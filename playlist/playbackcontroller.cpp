@@ -219,6 +219,7 @@ bool PlaybackController::eintragAnzeigen(int ziel)
             aufWiedergabeAchten(obj);
             emit zustandGeaendert(Spielt);
             emit aktuellerEintragGeaendert(position);
+            naechstenVorbereiten();
             return true;
         }
     }
@@ -226,6 +227,34 @@ bool PlaybackController::eintragAnzeigen(int ziel)
     bildWurdeGeleert = false;
     anhalten();
     return false;
+}
+
+void PlaybackController::naechstenVorbereiten()
+{
+    // The entry that follows when the playlist moves on (the first again at
+    // the end of a loop).
+    for (int schritt = 1; schritt < eintraege.size(); ++schritt) {
+        const int index = position + schritt;
+        if (index >= eintraege.size() && !aktuellePlaylistLoop())
+            return;
+        const PlaylistEintrag& eintrag = eintraege.at(index % eintraege.size());
+        if (wirdUebersprungen(eintrag))
+            continue;
+        if (eintrag.medientyp == Medientyp::Standbild)
+            anzeige->standbildVorbereiten(eintrag.dateipfad);
+        return;
+    }
+}
+
+void PlaybackController::markiertenVorbereiten(int eintragId)
+{
+    for (const PlaylistEintrag& eintrag : std::as_const(eintraege)) {
+        if (eintrag.id == eintragId) {
+            if (eintrag.medientyp == Medientyp::Standbild && !wirdUebersprungen(eintrag))
+                anzeige->standbildVorbereiten(eintrag.dateipfad);
+            return;
+        }
+    }
 }
 
 PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& obj, double sekunden)

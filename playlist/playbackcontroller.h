@@ -166,6 +166,9 @@ public slots:
     void weiter();
     void zurueck();
     void zuPositionSpringen(int position);
+    // The entry the operator marked in the list may go live next: a photo
+    // is read ahead.
+    void markiertenVorbereiten(int eintragId);
     void lautstaerkeSetzen(int prozent);
     int lautstaerke() const;
     // The output has just gone live, showing its standard state: what the
@@ -202,6 +205,8 @@ private:
 
     // True when an entry was put on the output (or handed to its tab).
     bool eintragAnzeigen(int position);
+    // Reads the photo of the entry after the current one ahead.
+    void naechstenVorbereiten();
     Verteilung verteilen(const MediaObject& obj, double sekunden);
     bool wirdUebersprungen(const PlaylistEintrag& eintrag) const;
     // Index of the first entry from `ab` on that the skip rule lets through;

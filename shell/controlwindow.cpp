@@ -459,6 +459,8 @@ void ControlWindow::wiedergabeVerbinden()
     playbackController->markierungQuelleSetzen([this] { return playlistView->markierterEintragId(); });
     connect(playlistView, &PlaylistEditorView::eintragMarkiert, wiedergabeView,
             &WiedergabeSteuerungView::markierungGeaendert);
+    connect(playlistView, &PlaylistEditorView::eintragMarkiert, playbackController,
+            &PlaybackController::markiertenVorbereiten);
     // The tab chose its playlist while it was built, before anyone listened.
     playbackController->playlistSetzen(playlistView->aktivePlaylistId());
     QTimer::singleShot(1200, playbackController, &PlaybackController::zeitfensterBeimStartPruefen);

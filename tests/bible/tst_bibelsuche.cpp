@@ -10,6 +10,7 @@
 #include "support/sqlsonde.h"
 #include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
+#include "listenleerungen.h"
 #include "zefaniatestmittel.h"
 #include "support/geschrieben.h"
 
@@ -291,6 +292,52 @@ private slots:
         emit feld->returnPressed();
         QCOMPARE(tab.gewaehlt(), erwartet);
         QCOMPARE(live.count(), 0);
+    }
+
+    // A typed reference fills again only the lists that change: the book
+    // list never, the chapter list for a new book, the verses once for the
+    // chapter typed. Counted as the lists' models being emptied.
+    void schnellsucheFuelltNurGeaenderteListen_data()
+    {
+        QTest::addColumn<bool>("streifen");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("kapitelGeleert");
+        QTest::addColumn<int>("verseGeleert");
+        for (const bool streifen : {true, false}) {
+            const char* art = streifen ? "strip" : "chapter";
+            const auto zeile = [&](const char* name) {
+                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(art), QLatin1String(name))))
+                         << streifen);
+            };
+            *zeile("same chapter") << QStringLiteral("Joh 3,17-18") << 0 << 0;
+            *zeile("same book, chapter outside") << QStringLiteral("Joh 1,2") << 0 << 1;
+            *zeile("other book, not its first chapter") << QStringLiteral("Ps 23") << 1 << 1;
+            *zeile("other book, its first chapter") << QStringLiteral("Ps 1") << 1 << 1;
+        }
+    }
+
+    void schnellsucheFuelltNurGeaenderteListen()
+    {
+        QFETCH(bool, streifen);
+        QFETCH(QString, eingabe);
+        QFETCH(int, kapitelGeleert);
+        QFETCH(int, verseGeleert);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->einstellungBibelKapitelstreifenSetzen(streifen));
+        const int werk = werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"),
+                                     {{19, QStringLiteral("Psalmen"), kapitelMit(25, 6)},
+                                      {43, QStringLiteral("Johannes"), kapitelMit(6, 36)}});
+        Tab tab(&t.db());
+        tab.view.werkUndPositionSpringen(werk, 43, 3, 16);
+        QCOMPARE(tab.gewaehlt(), QStringList{QStringLiteral("3,16")});
+        Listenleerungen geleert(tab.view);
+        QVERIFY(tab.view.schnellsucheAusfuehren(eingabe));
+        QCOMPARE(geleert.buecher.count(), 0);
+        QCOMPARE(geleert.kapitel.count(), kapitelGeleert);
+        QCOMPARE(geleert.verse.count(), verseGeleert);
+        QVERIFY(!tab.gewaehlt().isEmpty());
+        QCOMPARE(tab.gewaehlt().first().section(QLatin1Char(','), 0, 0), eingabe.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0));
     }
 
     // Before any translation is imported the example names the book as the

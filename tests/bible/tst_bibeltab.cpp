@@ -5,6 +5,7 @@
 #include "database/transaktion.h"
 #include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
+#include "listenleerungen.h"
 #include "zefaniatestmittel.h"
 #include "support/geschrieben.h"
 
@@ -624,6 +625,55 @@ private slots:
         tab.view.positionWiederherstellen(19, 2, 99);
         QCOMPARE(tab.kapitelMarkiert(), 2);
         QVERIFY(tab.gewaehlt().isEmpty());
+    }
+
+    // Going to a verse (the entry that goes live) fills again only the
+    // lists whose content changes; a verse in the strip shown only moves
+    // the selection. Counted as the lists' models being emptied.
+    void spruengeFuellenNurGeaenderteListen_data()
+    {
+        QTest::addColumn<bool>("streifen");
+        QTest::addColumn<int>("buch");
+        QTest::addColumn<int>("kapitel");
+        QTest::addColumn<int>("kapitelGeleert");
+        QTest::addColumn<int>("verseGeleert");
+        for (const bool streifen : {true, false}) {
+            const char* art = streifen ? "strip" : "chapter";
+            const auto zeile = [&](const char* name) {
+                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(art), QLatin1String(name))))
+                         << streifen);
+            };
+            *zeile("same chapter") << 43 << 3 << 0 << (streifen ? 0 : 1);
+            *zeile("same book, other chapter") << 43 << 6 << 0 << 1;
+            *zeile("other book") << 19 << 2 << 1 << 1;
+        }
+    }
+
+    void spruengeFuellenNurGeaenderteListen()
+    {
+        QFETCH(bool, streifen);
+        QFETCH(int, buch);
+        QFETCH(int, kapitel);
+        QFETCH(int, kapitelGeleert);
+        QFETCH(int, verseGeleert);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->einstellungBibelKapitelstreifenSetzen(streifen));
+        const int werk = werkAnlegen(t.db(), QStringLiteral("A"), QString(), QString(),
+                                     {{19, gleich(5, 12)}, {43, gleich(8, 30)}});
+        Tab tab(&t.db());
+        tab.view.werkUndPositionSpringen(werk, 43, 3, 16);
+        QCOMPARE(tab.gewaehlteStellen(), (QList<QPair<int, int>>{{3, 16}}));
+        Listenleerungen geleert(tab.view);
+        tab.view.werkUndPositionSpringen(werk, buch, kapitel, 7);
+        QCOMPARE(geleert.buecher.count(), 0);
+        QCOMPARE(geleert.kapitel.count(), kapitelGeleert);
+        QCOMPARE(geleert.verse.count(), verseGeleert);
+        // What the operator sees is the same as after a fresh fill.
+        QCOMPARE(tab.buecher()->currentItem()->data(Qt::UserRole).toInt(), buch);
+        QCOMPARE(tab.kapitelMarkiert(), kapitel);
+        QCOMPARE(tab.gewaehlteStellen(), (QList<QPair<int, int>>{{kapitel, 7}}));
+        QCOMPARE(tab.kapitel()->count(), buch == 19 ? 5 : 8);
     }
 
     void darstellungsart()

@@ -68,6 +68,7 @@ public:
         if (obj.medientyp == Medientyp::Audio)
             tonAbspielen(ms);
     }
+    void standbildVorbereiten(const QString& pfad) override { vorbereitet << pfad; }
     void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override
     {
         inhaltBeginnen(QStringLiteral("versAnzeigen"), QStringLiteral("versSeite"));
@@ -171,6 +172,8 @@ public:
 
     // Every operation asked for, in order.
     QStringList aufrufe;
+    // The photos it was asked to read ahead, in order.
+    QStringList vorbereitet;
     MediaObject letztesMedium;
     Wiedergabeherkunft letzteHerkunft = Wiedergabeherkunft::Playlist;
     QList<VersAnzeige> verse;

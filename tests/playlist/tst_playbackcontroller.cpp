@@ -112,6 +112,56 @@ private slots:
     // "next" changes nothing without the loop and says so, with the loop it
     // takes up the first entry. The end of the last entry without the loop
     // ends the list.
+    // The photo that may go live next is read ahead: the playlist's next
+    // playable entry (the first again in a loop) and the entry the operator
+    // marks; rows that are skipped and module entries are not.
+    void naechsteBilderWerdenVorbereitet_data()
+    {
+        QTest::addColumn<bool>("schleife");
+        QTest::newRow("Schleife aus") << false;
+        QTest::newRow("Schleife an") << true;
+    }
+    void naechsteBilderWerdenVorbereitet()
+    {
+        QFETCH(bool, schleife);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const int a = u.bild(QStringLiteral("A"), Qt::red);
+        const int b = u.bild(QStringLiteral("B"), Qt::green);
+        const int c = u.bild(QStringLiteral("C"), Qt::blue);
+        u.eintrag(a);
+        const int eintragB = u.eintrag(b);
+        const int trenner = u.gliederung("trennlinie");
+        u.eintrag(c);
+        const int modul = u.eintrag(u.virtuell(Medientyp::Vermeldung, QStringLiteral("V")));
+        u.schalter(false, schleife);
+        u.laden();
+        const QString pfadA = u.t->medienobjektLaden(a).dateipfad;
+        const QString pfadB = u.t->medienobjektLaden(b).dateipfad;
+        const QString pfadC = u.t->medienobjektLaden(c).dateipfad;
+
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        QCOMPARE(u.anzeige.vorbereitet, QStringList{pfadB});
+        // Past the outline row.
+        u.controller.zuPositionSpringen(1);
+        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadC}));
+        // The announcement follows: nothing to read ahead.
+        u.controller.zuPositionSpringen(3);
+        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadC}));
+        // At the end only a loop goes on, with the first entry.
+        u.controller.zuPositionSpringen(4);
+        QCOMPARE(u.controller.aktuellePosition(), 4);
+        QCOMPARE(u.anzeige.vorbereitet,
+                 schleife ? (QStringList{pfadB, pfadC, pfadA}) : (QStringList{pfadB, pfadC}));
+
+        u.anzeige.vorbereitet.clear();
+        u.controller.markiertenVorbereiten(eintragB);
+        u.controller.markiertenVorbereiten(trenner);
+        u.controller.markiertenVorbereiten(modul);
+        QCOMPARE(u.anzeige.vorbereitet, QStringList{pfadB});
+    }
+
     void manuellerBetrieb_data()
     {
         QTest::addColumn<bool>("schleife");
