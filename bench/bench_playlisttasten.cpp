@@ -32,7 +32,8 @@
 //
 //   bench_playlisttasten [presses=100] [--ruhig] [--4k]
 //
-// A busy loop runs on every core unless "--ruhig" is given.
+// A busy loop runs on every core while the keys come unless "--ruhig" is
+// given.
 #include "app/programmstart.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
@@ -112,6 +113,10 @@ public:
     qint64 bildBeiFrist = 0;
     std::atomic<qint64> letzteTasteGeplant{0};
     std::thread tastenfaden;
+    // The busy loops run while the keys are measured, not while the list
+    // is filled (which waits for every file's facts, minutes under load).
+    bool mitLast = true;
+    std::optional<Dauerlast> dauerlast;
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
@@ -190,6 +195,8 @@ public:
             }
             vorigerTakt = t;
         });
+        if (mitLast)
+            dauerlast.emplace(QThread::idealThreadCount());
         beginn = jetztMs();
         vorigerTakt = beginn;
         takt->start(10);
@@ -221,7 +228,10 @@ public:
                                     beiFrist = aufAusgabe;
                                     bildBeiFrist = bildSeit;
                                 });
-                                QTimer::singleShot(3000, kontrolle, [this] { kontrolle->close(); });
+                                QTimer::singleShot(3000, kontrolle, [this] {
+                                    dauerlast.reset();
+                                    kontrolle->close();
+                                });
                             }
                         },
                         Qt::QueuedConnection);
@@ -239,10 +249,11 @@ void ablaufEinsetzen()
 }
 Q_COREAPP_STARTUP_FUNCTION(ablaufEinsetzen)
 
-int kindLaufen(char** argv, int anzahl)
+int kindLaufen(char** argv, int anzahl, bool last)
 {
     Ablauf a;
     a.anzahl = anzahl;
+    a.mitLast = last;
     a.dateien = qEnvironmentVariable("BENCH_CLIPS").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ablauf = &a;
     int kindArgc = 1;
@@ -250,6 +261,7 @@ int kindLaufen(char** argv, int anzahl)
     ablauf = nullptr;
     if (a.tastenfaden.joinable())
         a.tastenfaden.join();
+    a.dauerlast.reset();
     std::printf("Programm beendet mit %d\n", ergebnis);
     for (const QString& box : a.boxen)
         std::printf("  Meldungsfenster: %s\n", qPrintable(box));
@@ -304,8 +316,8 @@ QStringList kodierung(const char* codec, const char* pixel)
 
 int main(int argc, char** argv)
 {
-    if (argc > 2 && qstrcmp(argv[1], kindSchalter) == 0)
-        return kindLaufen(argv, QByteArray(argv[2]).toInt());
+    if (argc > 3 && qstrcmp(argv[1], kindSchalter) == 0)
+        return kindLaufen(argv, QByteArray(argv[2]).toInt(), qstrcmp(argv[3], "last") == 0);
 
     const Startvorgaben vorgaben = startvorgabenLesen(argc, argv, 100);
     QTemporaryDir arbeit;
@@ -370,12 +382,9 @@ int main(int argc, char** argv)
     umgebung.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
     umgebung.insert(QStringLiteral("BENCH_CLIPS"), liste.join(QLatin1Char('\n')));
 
-    std::optional<Dauerlast> dauerlast;
-    if (vorgaben.last)
-        dauerlast.emplace(QThread::idealThreadCount());
     std::printf("%d Clips in %d Eintraegen, Steuerfenster 1280x720, Beamer %dx%d, %s\n", int(gemacht.size()),
                 int(liste.size()), vorgaben.beamer.width(), vorgaben.beamer.height(),
-                vorgaben.last ? "jeder Kern mit einer Dauerschleife belegt" : "ohne Last");
+                vorgaben.last ? "jeder Kern mit einer Dauerschleife belegt, solange die Tasten kommen" : "ohne Last");
     std::fflush(stdout);
 
     QProcess kind;
@@ -385,7 +394,8 @@ int main(int argc, char** argv)
     kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     kind.setStandardErrorFile(QProcess::nullDevice());
     kind.start(QCoreApplication::applicationFilePath(),
-               {QString::fromLatin1(kindSchalter), QString::number(vorgaben.anzahl)});
+               {QString::fromLatin1(kindSchalter), QString::number(vorgaben.anzahl),
+                QString::fromLatin1(vorgaben.last ? "last" : "ruhig")});
     qint64 eigeneLuecke = 0;
     qint64 eigenerTakt = jetztMs();
     QTimer takt;

@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "database/schreibmeldung.h"
 #include "database/sqlhilfe.h"
+#include "database/tastenspeicher.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,7 @@ void Database::verbindungSchliessen()
 {
     // Prepared statements belong to the connection and must go before it.
     vorbereiteteAbfragen.clear();
+    Tastenspeicher::allesVergessen(this);
     if (db.isOpen())
         db.close();
     db = QSqlDatabase();

@@ -1,6 +1,8 @@
 #include "output/ausgabevorschau.h"
 
 #include <QFutureWatcher>
+
+#include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
 
 Ausgabevorschau::Ausgabevorschau(Aufnahme aufnahme, Ruhig ruhig, QObject* parent)
@@ -77,6 +79,28 @@ void Ausgabevorschau::skaliert(quint64 diese, const QImage& klein)
     }
     if (diese == nummer)
         emit bildFertig(klein);
+}
+
+QImage& Ausgabevorschau::puffer(const QSize& groesse, QImage::Format format)
+{
+    const auto passt = [&](const QImage& b) { return b.size() == groesse && b.format() == format; };
+    // Pictures of a former size go once nobody holds them.
+    puffervorrat.erase(std::remove_if(puffervorrat.begin(), puffervorrat.end(),
+                                      [&](const QImage& b) { return b.isDetached() && !passt(b); }),
+                       puffervorrat.end());
+    for (QImage& b : puffervorrat) {
+        if (b.isDetached() && passt(b))
+            return b;
+    }
+    QImage neu(groesse, format);
+    if (puffervorrat.size() < pufferHoechstens) {
+        puffervorrat.push_back(std::move(neu));
+        return puffervorrat.back();
+    }
+    // Every kept one is still being scaled or waits for it: one for this
+    // time only.
+    einmalig = std::move(neu);
+    return einmalig;
 }
 
 QImage Ausgabevorschau::verkleinern(const QImage& bild, const QSize& rahmen)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 // Makes the operator's small picture of what the projector shows. The
 // picture is taken from the output's own pixels on the GUI thread (a copy,
@@ -39,6 +40,17 @@ public:
     // larger than `bild`.
     static QImage verkleinern(const QImage& bild, const QSize& rahmen);
 
+    // A picture of this size and format that the taking may write the
+    // output's pixels into, on the GUI thread, and hand back (a copy of
+    // it: the copy shares its pixels). It is one this object keeps and
+    // nobody else holds any more, so that the GUI thread writes into memory
+    // already mapped: a fresh full-screen picture is mapped page by page
+    // as it is written, and while decoders map and unmap their frames each
+    // such page waits on the process's memory lock.
+    QImage& puffer(const QSize& groesse, QImage::Format format);
+    // Pictures kept for that.
+    static constexpr std::size_t pufferHoechstens = 3;
+
     // How long a transition is waited out before looking again.
     static constexpr int wiederholungMs = 40;
 
@@ -64,4 +76,6 @@ private:
     // Counts the pictures taken: a scaling that finishes after a newer
     // one was taken is not shown.
     quint64 nummer = 0;
+    std::vector<QImage> puffervorrat;
+    QImage einmalig;
 };

@@ -1,4 +1,5 @@
 #include "output/ausgabevorschau.h"
+#include "output/bauchbindeoverlay.h"
 #include "output/displaywindow.h"
 #include "output/uebergangsoverlay.h"
 #include "output/videobildflaeche.h"
@@ -10,14 +11,19 @@
 #include <QStackedWidget>
 #include <QWindow>
 
+#include <cstring>
+#include <functional>
+
 namespace {
 
 // The pixels the window last put on the screen, as its backing store keeps
 // them: a widget window repaints only what changed and relies on the rest
 // staying there, so the store holds the whole picture between paints.
 // Null where the store is no picture in memory or the window is not on
-// the screen (then nothing was painted into it lately).
-QImage gezeigtePixel(QWidget& fenster)
+// the screen (then nothing was painted into it lately). Copied into a
+// picture the preview keeps, where there is a preview; `darueber` draws
+// into the copy before it is handed on.
+QImage gezeigtePixel(QWidget& fenster, Ausgabevorschau* vorschau, const std::function<void(QImage&)>& darueber)
 {
     QWindow* fensterGriff = fenster.windowHandle();
     QBackingStore* speicher = fenster.backingStore();
@@ -37,9 +43,21 @@ QImage gezeigtePixel(QWidget& fenster)
     // A copy of its own: the store is painted into again, and a shared
     // picture would be copied then, on the GUI thread, into memory the
     // window system does not know.
-    QImage kopie = pixel->copy(bereich);
-    kopie.setDevicePixelRatio(1.0);
-    return kopie;
+    if (!vorschau) {
+        QImage kopie = pixel->copy(bereich);
+        kopie.setDevicePixelRatio(1.0);
+        darueber(kopie);
+        return kopie;
+    }
+    // Drawn over before it is shared: drawing into a shared picture would
+    // copy it first.
+    QImage& ziel = vorschau->puffer(bereich.size(), pixel->format());
+    const qsizetype zeile = qsizetype(bereich.width()) * pixel->depth() / 8;
+    for (int y = 0; y < bereich.height(); ++y)
+        std::memcpy(ziel.scanLine(y), pixel->constScanLine(y), size_t(zeile));
+    ziel.setDevicePixelRatio(1.0);
+    darueber(ziel);
+    return ziel;
 }
 
 } // namespace
@@ -49,16 +67,19 @@ QImage DisplayWindow::ausgabeAufnahme()
     if (!isVisible() || !seiten || !seiten->currentWidget() || width() <= 0 || height() <= 0)
         return QImage();
     const bool uebergang = uebergangsOverlay && uebergangsOverlay->istAktiv();
-    QImage bild = uebergang ? QImage() : gezeigtePixel(*this);
-    if (bild.isNull())
-        bild = seiteZeichnen();
-    if (bild.isNull())
-        return bild;
     // The lower third is a window of its own, over this one.
-    if (bauchbinde) {
+    const auto bauchbindeDarueber = [this](QImage& bild) {
+        if (!bauchbinde || !bauchbinde->istSichtbar())
+            return;
         QPainter maler(&bild);
         maler.scale(double(bild.width()) / width(), double(bild.height()) / height());
         bauchbindeEinzeichnen(maler);
+    };
+    QImage bild = uebergang ? QImage() : gezeigtePixel(*this, vorschau, bauchbindeDarueber);
+    if (bild.isNull()) {
+        bild = seiteZeichnen();
+        if (!bild.isNull())
+            bauchbindeDarueber(bild);
     }
     return bild;
 }

@@ -5,6 +5,7 @@
 #include "database/liedabschnittanzeige.h"
 #include "database/versanzeige.h"
 #include "media/mediaobject.h"
+#include "output/ausgabevorschau.h"
 #include "output/displaywindow.h"
 
 #include "anzeigetestmittel.h"
@@ -211,6 +212,55 @@ private slots:
     }
 
     // A hidden window asks for nothing; its picture is null.
+    // The output's pixels are copied on the GUI thread into pictures the
+    // preview keeps: one the scaling still holds is never written into,
+    // one let go of is written into again, and no more than a few are kept.
+    void behaeltKopierbilder()
+    {
+        Ausgabevorschau v([] { return QImage(); }, [] { return true; });
+        const QSize gross(64, 36);
+        QImage& erstes = v.puffer(gross, QImage::Format_RGB32);
+        QCOMPARE(erstes.size(), gross);
+        const uchar* ersterSpeicher = erstes.constBits();
+        QImage gehalten = erstes;
+        QImage& zweites = v.puffer(gross, QImage::Format_RGB32);
+        QVERIFY(zweites.constBits() != ersterSpeicher);
+        gehalten = QImage();
+        QCOMPARE(v.puffer(gross, QImage::Format_RGB32).constBits(), ersterSpeicher);
+
+        // All held: one for this time only, kept pictures stay at most as many.
+        QList<QImage> alle;
+        for (std::size_t i = 0; i < Ausgabevorschau::pufferHoechstens + 2; ++i) {
+            QImage& b = v.puffer(gross, QImage::Format_RGB32);
+            QVERIFY(b.isDetached());
+            for (const QImage& frueher : std::as_const(alle))
+                QVERIFY(b.constBits() != frueher.constBits());
+            alle << b;
+        }
+        // Another size or format: a fresh picture of it.
+        QCOMPARE(v.puffer(QSize(32, 18), QImage::Format_RGB32).size(), QSize(32, 18));
+        QCOMPARE(v.puffer(gross, QImage::Format_ARGB32_Premultiplied).format(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // The kept pictures written again and again: each preview is the
+    // projector's picture of its moment, never an earlier one's.
+    void wechselndeBilder()
+    {
+        DisplayWindow w;
+        vorbereiten(w, QStringLiteral("Vermeldung"), false);
+        QSignalSpy fertig(&w, &DisplayWindow::vorschauBildFertig);
+        for (int runde = 0; runde < 4; ++runde) {
+            QVERIFY(zeigen(w, runde % 2 ? QStringLiteral("Liedabschnitt") : QStringLiteral("Vermeldung")));
+            auffrischen();
+            const QImage soll = verkleinert(fensterbild(w));
+            fertig.clear();
+            QVERIFY(w.vorschauAnfordern(vorschauRahmen));
+            QTRY_VERIFY_WITH_TIMEOUT(!fertig.isEmpty(), 30000);
+            const QImage ist = fertig.constLast().at(0).value<QImage>();
+            QVERIFY2(gleich(ist, soll), qPrintable(QStringLiteral("Runde %1").arg(runde)));
+        }
+    }
+
     void verborgenKeinBild()
     {
         DisplayWindow w;

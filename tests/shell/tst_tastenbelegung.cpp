@@ -99,6 +99,27 @@ private slots:
         QVERIFY(!fehler.isEmpty());
     }
 
+    // Every key the operator presses asks for the stored keys. While
+    // another connection writes (the play log does, on a thread of its
+    // own, at every go-live) the file cannot be read: the key must still
+    // be known, and a key changed through this connection at once.
+    void tasteOhneDateizugriff()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->shortcutBelegungSetzen(QStringLiteral("live_anzeigen"), QStringLiteral("Strg+L")));
+        QCOMPARE(sequenz(&t.db(), QStringLiteral("live_anzeigen")), taste("Ctrl+L"));
+        QCOMPARE(sequenz(&t.db(), QStringLiteral("stop")), taste("F6"));
+        SqlSonde schreiber(t.pfad());
+        QVERIFY(schreiber.ausfuehren(QStringLiteral("BEGIN EXCLUSIVE")));
+        QKeyEvent strgL(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(passt(&t.db(), QStringLiteral("live_anzeigen"), &strgL));
+        QCOMPARE(sequenz(&t.db(), QStringLiteral("stop")), taste("F6"));
+        QVERIFY(schreiber.ausfuehren(QStringLiteral("ROLLBACK")));
+        QVERIFY(t->shortcutBelegungSetzen(QStringLiteral("live_anzeigen"), QStringLiteral("F7")));
+        QCOMPARE(sequenz(&t.db(), QStringLiteral("live_anzeigen")), taste("F7"));
+    }
+
     void passtAufTastendruck_data()
     {
         QTest::addColumn<QString>("aktion");
