@@ -14,6 +14,7 @@
 namespace {
 
 enum Spalte { ArtSpalte, NameSpalte, GrundSpalte, SpaltenAnzahl };
+constexpr int TabellenRolle = Qt::UserRole + 1;
 
 } // namespace
 
@@ -80,6 +81,7 @@ void Fundbuerofenster::fuellen()
         for (int s = 0; s < SpaltenAnzahl; ++s) {
             auto* zelle = new QTableWidgetItem(texte.at(s));
             zelle->setData(Qt::UserRole, e.id);
+            zelle->setData(TabellenRolle, e.tabelle);
             zelle->setToolTip(texte.at(s));
             tabelle->setItem(i, s, zelle);
         }
@@ -100,7 +102,11 @@ void Fundbuerofenster::zuruecklegen()
     const qint64 id = gewaehlt();
     if (id == 0)
         return;
+    const QTableWidgetItem* zelle = tabelle->item(tabelle->currentRow(), ArtSpalte);
+    const QString herkunft = zelle ? zelle->data(TabellenRolle).toString() : QString();
     const Fundbuerobestand::Ergebnis e = bestand->zuruecklegen(id);
+    if (e.ok && !zurueck.contains(herkunft))
+        zurueck << herkunft;
     meldung->setText(e.ok ? tr("Zurückgelegt.") : tr("Nicht zurückgelegt: %1").arg(e.warum));
     fuellen();
 }

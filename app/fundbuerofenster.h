@@ -3,6 +3,7 @@
 #include "app/fundbuerobestand.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,6 +23,11 @@ public:
     Fundbuerofenster(const QString& katalog, bool nurLesen, QWidget* eltern = nullptr);
     ~Fundbuerofenster() override;
 
+    // The tables into which rows went back while the window was open. They
+    // went in through the window's own connection: whoever lists those
+    // tables reads them again.
+    QStringList zurueckgelegteTabellen() const { return zurueck; }
+
 private:
     void fuellen();
     qint64 gewaehlt() const;
@@ -35,4 +41,5 @@ private:
     QPushButton* zurueckKnopf = nullptr;
     QPushButton* exportKnopf = nullptr;
     QPushButton* verwerfenKnopf = nullptr;
+    QStringList zurueck;
 };

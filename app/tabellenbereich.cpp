@@ -4,22 +4,7 @@
 
 namespace {
 
-enum class Bereich {
-    Bibeltexte,
-    Versauswahlen,
-    Merkverse,
-    Lieder,
-    Vermeldungen,
-    Termine,
-    LiveQuellen,
-    Medienbibliothek,
-    Schlagwoerter,
-    Playlists,
-    Zeiteintraege,
-    Einstellungen,
-    Protokolle,
-    Wettbewerbe,
-};
+using Bereich = Tabellenbereich::Bereich;
 
 const QHash<QString, Bereich>& bereiche()
 {
@@ -73,6 +58,14 @@ const QHash<QString, Bereich>& bereiche()
 }
 
 } // namespace
+
+std::optional<Tabellenbereich::Bereich> Tabellenbereich::bereich(const QString& tabelle)
+{
+    const auto it = bereiche().constFind(tabelle);
+    if (it == bereiche().cend())
+        return std::nullopt;
+    return *it;
+}
 
 QString Tabellenbereich::name(const QString& tabelle)
 {

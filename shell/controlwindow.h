@@ -273,6 +273,9 @@ private:
     void werkzeugeAnlegen(QMenu* werkzeuge);
     // The tools menu's row that opens the catalogue's lost-and-found.
     void fundbueroEintragAnlegen(QMenu* werkzeuge);
+    // The tabs that list `tabellen` read them again after rows went back
+    // into them from the lost-and-found.
+    void zurueckgelegteZeigen(const QStringList& tabellen);
     // The start-up runs, each on a single-shot timer named after it.
     void bibliothekspruefungenPlanen();
 
