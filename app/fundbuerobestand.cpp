@@ -74,8 +74,7 @@ QString mitGrossemAnfang(QString text)
 } // namespace
 
 Fundbuerobestand::Fundbuerobestand(const QString& pfad, bool nurLesen)
-    : verbindung(std::make_unique<EigeneVerbindung>(EigeneVerbindung::uri(pfad, nurLesen),
-                                                    QStringLiteral("QSQLITE_OPEN_URI")))
+    : verbindung(std::make_unique<Dateiverbindung>(pfad, nurLesen))
     , lesend(nurLesen)
 {
     // A row put back is held to its table's references like every other.

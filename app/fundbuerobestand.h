@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/datenart.h"
-#include "database/eigeneverbindung.h"
+#include "database/dateiverbindung.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -85,6 +85,6 @@ private:
     QString fehlendeEltern(const QString& tabelle, const QStringList& spalten, const QList<QVariant>& werte) const;
     Eintrag lesen(qint64 id) const;
 
-    std::unique_ptr<EigeneVerbindung> verbindung;
+    std::unique_ptr<Dateiverbindung> verbindung;
     bool lesend = false;
 };

@@ -421,6 +421,13 @@ QString Oeffnungsworte::ohneKopie(const Rueckholung::OhneKopie& ohne)
         return kopf + QStringLiteral("\n") + ordnerProblem(ohne.ordner) + QStringLiteral("\n") + daten;
     if (ohne.art == A::Voll)
         return kopf + QStringLiteral("\n") + Speicherplatz::meldung(ohne.ordner.ordner) + QStringLiteral("\n") + daten;
+    if (ohne.art == A::Temporaer)
+        return kopf + QStringLiteral("\n")
+               + tr("Im Ordner für temporäre Dateien ließ sich keine Arbeitsdatei anlegen (der Ordner fehlt, ist nicht "
+                    "beschreibbar oder voll):\n%1\n\nSorgen Sie dort für Platz und Schreibrechte und starten Sie "
+                    "Lumenvia danach erneut. Die genaue Meldung steht im Betriebsprotokoll.")
+                         .arg(nativ(ohne.ordner.ordner))
+               + QStringLiteral("\n") + daten;
     return kopf + QStringLiteral(" ") + tr("Die genaue Meldung steht im Betriebsprotokoll.") + QStringLiteral("\n")
            + daten;
 }

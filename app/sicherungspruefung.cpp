@@ -278,17 +278,25 @@ void namenFinden(QSqlDatabase& db, Sicherungspruefung::Befund& befund)
     }
 }
 
+// How far FTS5's own check of the full-text indexes came.
+enum class Volltext {
+    Geprueft,   // every index checked (or there is none)
+    Unbekannt,  // some index could not be checked: nothing is said of it
+    Angehalten, // stopped by `abbrechen`
+};
+
 // SQLite's checks pass a full-text index whose pages hold wrong entries:
 // FTS5 checks each of its tables against its content itself. Its check is
 // a command written as an insert, which SQLite runs only on a connection
 // that may write; it writes nothing, and runs in a transaction rolled back.
-// Each damaged index is named in `tabellen`; false when stopped. A file
-// that may not be written keeps its indexes unchecked.
-bool volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QStringList& meldungen,
-                     QStringList& tabellen)
+// Each damaged index is named in `tabellen`. A file that cannot be opened
+// to write (a read-only disk, a lock held by another), or a check that
+// ends without SQLite's answer, leaves its indexes unknown.
+Volltext volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QStringList& meldungen,
+                         QStringList& tabellen)
 {
     const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
-    bool weiter = true;
+    Volltext ausgang = Volltext::Geprueft;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(pfad);
@@ -299,38 +307,53 @@ bool volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QSt
                                      const_cast<void*>(static_cast<const void*>(abbrechen)));
         QStringList volltexte;
         QSqlQuery q(db);
-        if (handle && sqlite3_db_readonly(handle, "main") == 0
-            && q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE "
-                                     "'CREATE VIRTUAL TABLE%USING fts5%'"))) {
+        if (!handle
+            || !q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE "
+                                      "'CREATE VIRTUAL TABLE%USING fts5%'"))) {
+            ausgang = Volltext::Unbekannt;
+        } else {
             while (q.next())
                 volltexte << q.value(0).toString();
+            if (q.lastError().isValid())
+                ausgang = Volltext::Unbekannt;
+            // Asked after the schema was read: a header that allows
+            // reading only is seen with the file's first page.
+            if (!volltexte.isEmpty() && sqlite3_db_readonly(handle, "main") != 0)
+                ausgang = Volltext::Unbekannt;
         }
         q.finish();
         for (const QString& v : std::as_const(volltexte)) {
-            if (!q.exec(QStringLiteral("BEGIN")))
+            if (ausgang != Volltext::Geprueft || (abbrechen && abbrechen->load()))
                 break;
+            if (!q.exec(QStringLiteral("BEGIN"))) {
+                ausgang = Volltext::Unbekannt;
+                break;
+            }
             // With rank 1 an index over another table's content is also
             // compared with that content.
             const QString anweisung = QStringLiteral("INSERT INTO \"%1\"(\"%1\", rank) VALUES ('integrity-check', 1)")
                                               .arg(QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
-            if (!q.exec(anweisung) && istSchaden(q.lastError())) {
-                einmal(tabellen, v);
-                if (meldungen.size() < hoechstMeldungen)
-                    meldungen << QStringLiteral("fts5 integrity-check of %1: %2").arg(v, q.lastError().databaseText());
+            if (!q.exec(anweisung)) {
+                if (istSchaden(q.lastError())) {
+                    einmal(tabellen, v);
+                    if (meldungen.size() < hoechstMeldungen)
+                        meldungen << QStringLiteral("fts5 integrity-check of %1: %2").arg(v, q.lastError().databaseText());
+                } else {
+                    // A lock, a full disk, an interrupt: no answer on the index.
+                    ausgang = Volltext::Unbekannt;
+                }
             }
             q.finish();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            if (abbrechen && abbrechen->load()) {
-                weiter = false;
-                break;
-            }
         }
+        if (abbrechen && abbrechen->load())
+            ausgang = Volltext::Angehalten;
         if (handle)
             sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return weiter;
+    return ausgang;
 }
 
 Sicherungspruefung::Befund pruefenMit(QSqlDatabase& db, const std::atomic_bool* abbrechen)
@@ -386,9 +409,13 @@ Sicherungspruefung::Befund pruefenMit(QSqlDatabase& db, const std::atomic_bool* 
             meldungen << q.lastError().text();
         }
     }
-    if (!volltextPruefen(db.databaseName(), abbrechen, meldungen, fremd))
+    const Volltext volltext = volltextPruefen(db.databaseName(), abbrechen, meldungen, fremd);
+    if (volltext == Volltext::Angehalten || (abbrechen && abbrechen->load()))
         return befund;
-    if (abbrechen && abbrechen->load())
+    // Unknown is taken as the worst: a file whose indexes were not checked
+    // is never judged sound, and is judged again later. What SQLite found
+    // is found whatever the indexes hold.
+    if (volltext == Volltext::Unbekannt && meldungen.isEmpty())
         return befund;
     befund.meldungen = meldungen;
     befund.urteil = meldungen.isEmpty() ? Urteil::Heil : Urteil::Fehlerhaft;

@@ -204,8 +204,9 @@ int main(int argc, char** argv)
     QTemporaryDir heim;
     const QString datenordner = datenordnerIn(heim.path());
     const QString katalog = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
-    if (!Katalogfuellung::bisGroesse(katalog, groesse)) {
-        std::printf("FEHLER beim Füllen des Katalogs\n");
+    QString fuellfehler;
+    if (!Katalogfuellung::bisGroesse(katalog, groesse, fuellfehler)) {
+        std::printf("FEHLER beim Füllen des Katalogs (%s)\n", qPrintable(fuellfehler));
         return 1;
     }
     std::printf("Katalog %lld MB (Datei %.0f MB), je Runde ein normaler Start, %d abgebrochene, dann der gemessene\n",

@@ -142,8 +142,9 @@ int main(int argc, char** argv)
     for (const qint64 groesse : {50, 300}) {
         QTemporaryDir heim;
         const QString katalog = heim.filePath(QStringLiteral("daten/Lumenvia/Lumenvia/vesperon.sqlite3"));
-        if (!Katalogfuellung::bisGroesse(katalog, groesse)) {
-            std::printf("%lld MB: FEHLER beim Füllen\n", static_cast<long long>(groesse));
+        QString fuellfehler;
+        if (!Katalogfuellung::bisGroesse(katalog, groesse, fuellfehler)) {
+            std::printf("%lld MB: FEHLER beim Füllen (%s)\n", static_cast<long long>(groesse), qPrintable(fuellfehler));
             return 1;
         }
         std::vector<double> zeiten;

@@ -3,6 +3,7 @@
 #include "database/dateiverbindung.h"
 #include "database/dateizeilen.h"
 #include "database/indexzeilen.h"
+#include "database/leerkatalog.h"
 #include "database/quellzeugnisse.h"
 #include "database/rettungsluecken.h"
 #include "database/rettungsquelle.h"
@@ -50,6 +51,18 @@ bool Rettungskopie::Ergebnis::scheitern(const QString& grund, Sqlitefehler::Art 
     this->art = art;
     schreiben = schreibend;
     return false;
+}
+
+bool Rettungskopie::Ergebnis::scheitern(const Leerkatalog& neu)
+{
+    temporaer = neu.ordner();
+    return scheitern(neu.fehler, neu.art, true);
+}
+
+bool Rettungskopie::Ergebnis::scheitern(const QString& ordner, const QSqlError& e)
+{
+    temporaer = ordner;
+    return scheitern(e, true);
 }
 
 namespace {
@@ -108,7 +121,8 @@ Rettungskopie::Ergebnis Rettungskopie::bauen(const QString& quelle, const QStrin
     if (!beschaedigt.oeffnen(quelle))
         return ergebnis;
     Rettungsschema schema;
-    schema.ergaenzen(beschaedigt.db(), gesichert, ergebnis.schemaGesucht);
+    if (!schema.ergaenzen(beschaedigt.db(), gesichert, ergebnis))
+        return ergebnis;
     Quellzeugnisse zeugnisse(beschaedigt, schema, kopie);
     Rettungszaehler zaehler(beschaedigt, schema, gesichert, kopie);
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class Leerkatalog;
+
 // A sound catalogue built from a damaged one, row by row, that never
 // guesses. A row enters a table when SQLite reads it from that table's tree
 // on a leaf that is sound and where its parent's keys put it; what SQLite
@@ -71,6 +73,10 @@ public:
         QString fehler;
         Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
         bool schreiben = false;
+        // The system's temporary folder, when a new file the copy needed
+        // (a new file's header, a new catalogue's schema) could not be
+        // made there.
+        QString temporaer;
         bool kopfErsetzt = false;   // the damaged file's header was taken from a backup
         bool schemaGesucht = false; // its schema rows were found on its pages
         QList<Tabelle> tabellen;    // only tables with something to tell
@@ -87,6 +93,9 @@ public:
         // the words given; false, so that a step that fails returns it.
         bool scheitern(const QSqlError& e, bool schreibend);
         bool scheitern(const QString& grund, Sqlitefehler::Art art, bool schreibend);
+        // Likewise for a new file in the temporary folder `ordner`.
+        bool scheitern(const Leerkatalog& neu);
+        bool scheitern(const QString& ordner, const QSqlError& e);
         // The tables that took rows from a backup, and those that lack rows.
         QStringList ausSicherung() const;
         QStringList unvollstaendig() const;

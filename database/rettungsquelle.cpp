@@ -1,4 +1,5 @@
 #include "database/rettungsquelle.h"
+#include "database/leerkatalog.h"
 #include "database/rettungssicherungen.h"
 #include "database/seitendatei.h"
 #include "database/tabellenblaetter.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -20,18 +20,6 @@ int nutzerversionVon(const QByteArray& kopf)
 {
     return int(quint32(quint8(kopf.at(60))) << 24 | quint8(kopf.at(61)) << 16 | quint8(kopf.at(62)) << 8
                | quint8(kopf.at(63)));
-}
-
-// The header SQLite writes for a new catalogue.
-QByteArray neuerKopf()
-{
-    QTemporaryDir tmp;
-    const QString neu = tmp.filePath(QStringLiteral("vorlage.sqlite3"));
-    {
-        Dateiverbindung v(neu, false);
-        QSqlQuery(v.db()).exec(QStringLiteral("CREATE TABLE t (x)"));
-    }
-    return Schemaseiten::kopf(neu);
 }
 
 } // namespace
@@ -82,7 +70,9 @@ bool Rettungsquelle::flicken(const QString& quelle, const QSqlError& schemafehle
         && art != Sqlitefehler::Art::Voll)
         return ergebnis.scheitern(schemafehler, false);
     const QByteArray eigener = Schemaseiten::kopf(quelle);
-    const QByteArray kopf = kopfFuerQuelle(eigener);
+    QByteArray kopf;
+    if (!kopfFuerQuelle(eigener, kopf))
+        return false;
     if (kopf.isEmpty())
         return ergebnis.scheitern(schemafehler, false);
     if (!quellkopieAnlegen(quelle, kopf))
@@ -114,9 +104,10 @@ bool Rettungsquelle::flicken(const QString& quelle, const QSqlError& schemafehle
 }
 
 // The header the copy of the damaged file gets: its own, else a backup's,
-// else a new catalogue's; with the user version of its own header, else
-// the newest a backup states.
-QByteArray Rettungsquelle::kopfFuerQuelle(const QByteArray& eigener)
+// else a new file's; with the user version of its own header, else the
+// newest a backup states. False, with `ergebnis` failed, when a new file's
+// is needed and cannot be made.
+bool Rettungsquelle::kopfFuerQuelle(const QByteArray& eigener, QByteArray& kopf)
 {
     QByteArray vorlage = eigener;
     int nutzerversion = 0;
@@ -131,9 +122,15 @@ QByteArray Rettungsquelle::kopfFuerQuelle(const QByteArray& eigener)
     }
     if (!eigener.isEmpty())
         nutzerversion = nutzerversionVon(eigener);
-    if (vorlage.isEmpty())
-        vorlage = neuerKopf();
-    return Schemaseiten::kopfFuerKopie(vorlage, nutzerversion);
+    if (vorlage.isEmpty()) {
+        // The header SQLite writes for a new file.
+        const Leerkatalog neu(false);
+        if (!neu.gemacht())
+            return ergebnis.scheitern(neu);
+        vorlage = Schemaseiten::kopf(neu.pfad());
+    }
+    kopf = Schemaseiten::kopfFuerKopie(vorlage, nutzerversion);
+    return true;
 }
 
 // The whole pages of the damaged file under the header `kopf`, its schema

@@ -43,7 +43,7 @@ public:
 
 private:
     bool flicken(const QString& quelle, const QSqlError& schemafehler);
-    QByteArray kopfFuerQuelle(const QByteArray& eigener);
+    bool kopfFuerQuelle(const QByteArray& eigener, QByteArray& kopf);
     bool quellkopieAnlegen(const QString& quelle, const QByteArray& kopf);
     bool quellkopieLesbar();
     bool schemaEintragen(const QList<Rettungsschema::Eintrag>& gewaehlt);

@@ -2,12 +2,12 @@
 #include "database/database.h"
 #include "database/dateiverbindung.h"
 #include "database/fundbuero.h"
+#include "database/leerkatalog.h"
 #include "database/rettungssicherungen.h"
 #include "database/sqlbezeichner.h"
 #include "database/tabellenschema.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -28,9 +28,13 @@ bool Rettungsschema::lesen(const QSqlDatabase& db, QList<Eintrag>& eintraege, QS
     return false;
 }
 
-void Rettungsschema::ergaenzen(const QSqlDatabase& quelle, Rettungssicherungen& sicherungen, bool gesucht)
+bool Rettungsschema::ergaenzen(const QSqlDatabase& quelle, Rettungssicherungen& sicherungen,
+                               Rettungskopie::Ergebnis& ergebnis)
 {
-    lesen(quelle, schema);
+    QSqlError fehler;
+    if (!lesen(quelle, schema, &fehler))
+        return ergebnis.scheitern(fehler, false);
+    const bool gesucht = ergebnis.schemaGesucht;
     QStringList namen;
     for (const Eintrag& e : std::as_const(schema))
         namen << e.name;
@@ -39,15 +43,14 @@ void Rettungsschema::ergaenzen(const QSqlDatabase& quelle, Rettungssicherungen& 
         if (const Dateiverbindung* s = sicherungen.verbindung(i))
             lesen(s->db(), ergaenzung);
     }
+    // Without it the copy would lack the tables the file lost, untold.
     if (gesucht && ergaenzung.isEmpty()) {
-        QTemporaryDir tmp;
-        const QString neu = tmp.filePath(QStringLiteral("schema.sqlite3"));
-        {
-            Database db(neu);
-            db.oeffnen();
-        }
-        Dateiverbindung v(neu, true);
-        lesen(v.db(), ergaenzung);
+        Leerkatalog neu(true);
+        if (!neu.gemacht())
+            return ergebnis.scheitern(neu);
+        Dateiverbindung v(neu.pfad(), true);
+        if (!v.offen() || !lesen(v.db(), ergaenzung, &fehler))
+            return ergebnis.scheitern(neu.ordner(), v.offen() ? fehler : v.fehler);
     }
     for (const Eintrag& e : std::as_const(ergaenzung)) {
         if (namen.contains(e.name))
@@ -63,6 +66,7 @@ void Rettungsschema::ergaenzen(const QSqlDatabase& quelle, Rettungssicherungen& 
                 ausInhalt << e.name;
         }
     }
+    return true;
 }
 
 bool Rettungsschema::volltextTeil(const QString& tabelle) const

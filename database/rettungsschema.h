@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/rettungskopie.h"
 #include "database/tabellenblaetter.h"
 
 #include <QList>
@@ -31,8 +32,10 @@ public:
     static bool lesen(const QSqlDatabase& db, QList<Eintrag>& eintraege, QSqlError* fehler = nullptr);
 
     // The damaged file's schema `quelle`, completed where its schema rows
-    // were `gesucht` on its pages.
-    void ergaenzen(const QSqlDatabase& quelle, Rettungssicherungen& sicherungen, bool gesucht);
+    // were searched for on its pages (`Ergebnis::schemaGesucht`). False,
+    // with `ergebnis` failed, when the file's schema cannot be read, or a
+    // new catalogue's cannot be made where no backup holds one.
+    bool ergaenzen(const QSqlDatabase& quelle, Rettungssicherungen& sicherungen, Rettungskopie::Ergebnis& ergebnis);
 
     const QList<Eintrag>& eintraege() const { return schema; }
     // A table the damaged file's schema lacks: no page of it is reached.

@@ -173,6 +173,8 @@ Rueckholung::OhneKopie Rueckholung::ohneKopie(const Rettungskopie::Ergebnis& ret
 {
     if (rettung.gebaut)
         return {};
+    if (!rettung.temporaer.isEmpty())
+        return {OhneKopie::Art::Temporaer, {Startsicherung::Ordnerproblem::Keines, rettung.temporaer}};
     if (rettung.schreiben) {
         const Startsicherung::Ordnerbefund ordner = Startsicherung::ordnerPruefen(datenordner);
         if (!ordner.benutzbar())

@@ -41,6 +41,7 @@ public:
             Keiner,  // one was built, or none was tried
             Ordner,  // the backup folder cannot be used (`ordner`)
             Voll,    // no room on the disk of the backup folder (`ordner.ordner`)
+            Temporaer, // no new file in the system's temporary folder (`ordner.ordner`)
             Sonst,   // another reason: the operations log has it
         };
         Art art = Art::Keiner;

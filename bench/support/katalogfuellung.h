@@ -8,7 +8,8 @@
 namespace Katalogfuellung {
 
 // Creates the catalogue at `pfad` (with its folder) and fills it until the
-// file has `megabytes`; false when it could not be written.
-bool bisGroesse(const QString& pfad, qint64 megabytes);
+// file has `megabytes`; false when it could not be written, with `fehler`
+// naming the step that failed and SQLite's or the system's words.
+bool bisGroesse(const QString& pfad, qint64 megabytes, QString& fehler);
 
 } // namespace Katalogfuellung

@@ -7189,6 +7189,16 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>Lumenvia tried to make an undamaged copy from the readable data; that did not succeed.</translation>
     </message>
     <message>
+        <source>Im Ordner für temporäre Dateien ließ sich keine Arbeitsdatei anlegen (der Ordner fehlt, ist nicht beschreibbar oder voll):
+%1
+
+Sorgen Sie dort für Platz und Schreibrechte und starten Sie Lumenvia danach erneut. Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>No working file could be made in the folder for temporary files (the folder is missing, cannot be written to or is full):
+%1
+
+Make room there and allow writing, then start Lumenvia again. The exact message is in the operations log.</translation>
+    </message>
+    <message>
         <source>Sicherung zurückholen</source>
         <translation>Restore backup</translation>
     </message>

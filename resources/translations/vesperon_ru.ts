@@ -7234,6 +7234,16 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>Lumenvia попыталась создать неповреждённую копию из читаемых данных; это не удалось.</translation>
     </message>
     <message>
+        <source>Im Ordner für temporäre Dateien ließ sich keine Arbeitsdatei anlegen (der Ordner fehlt, ist nicht beschreibbar oder voll):
+%1
+
+Sorgen Sie dort für Platz und Schreibrechte und starten Sie Lumenvia danach erneut. Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>В папке для временных файлов не удалось создать рабочий файл (папка отсутствует, недоступна для записи или переполнена):
+%1
+
+Освободите там место и разрешите запись, затем снова запустите Lumenvia. Точное сообщение находится в рабочем журнале.</translation>
+    </message>
+    <message>
         <source>Sicherung zurückholen</source>
         <translation>Восстановить резервную копию</translation>
     </message>

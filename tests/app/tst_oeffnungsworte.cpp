@@ -200,6 +200,16 @@ const QList<Fall>& faelle()
          },
          {sicherungen}, QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat "
                                        "versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen")},
+        {"Frage, beschaedigt, keine Kopie: temporaerer Ordner",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Beschaedigt);
+             a.ohneKopie = {Rueckholung::OhneKopie::Art::Temporaer, {P::Keines, QStringLiteral("/tmp/voll")}};
+             return Oeffnungsworte::frage(a);
+         },
+         {QStringLiteral("/tmp/voll")},
+         QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat versucht, aus "
+                        "den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.\nIm Ordner für "
+                        "temporäre Dateien ließ sich keine Arbeitsdatei anlegen")},
         {"Frage, beschaedigt, Rohkopie angeboten",
          [] {
              Rueckholung::Angebot a = angebot(L::Beschaedigt);

@@ -221,19 +221,33 @@ private slots:
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("tabelle"); // the tree hit; empty for the schema's own pages
         QTest::addColumn<QString>("sicherungen");
+        // A file in the place of the system's temporary folder: no new file
+        // can be made there.
+        QTest::addColumn<bool>("ohneTemp");
         for (const char* sicherungen : {"keine", "aeltere", "neuereBeschaedigt"}) {
             for (const char* art : {"unlesbar", "genullt", "verlegt", "zwei"}) {
                 for (const char* tabelle : {"tag", "vers", "sqlite_autoindex_tag_1", "sqlite_sequence"}) {
                     if (QByteArray(art) == "zwei" && QByteArray(tabelle).startsWith("sqlite_"))
                         continue;
                     QTest::addRow("%s, %s, %s", art, tabelle, sicherungen)
-                            << QString::fromLatin1(art) << QString::fromLatin1(tabelle) << QString::fromLatin1(sicherungen);
+                            << QString::fromLatin1(art) << QString::fromLatin1(tabelle) << QString::fromLatin1(sicherungen)
+                            << false;
                 }
             }
             for (const char* art : {"schemaseite", "kopf", "ersteSeite"})
                 QTest::addRow("%s, %s", art, sicherungen)
-                        << QString::fromLatin1(art) << QString() << QString::fromLatin1(sicherungen);
+                        << QString::fromLatin1(art) << QString() << QString::fromLatin1(sicherungen) << false;
         }
+        // Where neither the file nor a backup holds a header or a schema,
+        // a new file's are taken; without a temporary folder that is told,
+        // never taken for a file without tables.
+        for (const char* sicherungen : {"keine", "aeltere"}) {
+            for (const char* art : {"schemaseite", "kopf", "ersteSeite"})
+                QTest::addRow("%s, %s, ohne temporaeren Ordner", art, sicherungen)
+                        << QString::fromLatin1(art) << QString() << QString::fromLatin1(sicherungen) << true;
+        }
+        QTest::newRow("unlesbar, tag, keine, ohne temporaeren Ordner")
+                << QStringLiteral("unlesbar") << QStringLiteral("tag") << QStringLiteral("keine") << true;
     }
 
     void jederLesbareZeile()
@@ -241,6 +255,7 @@ private slots:
         QFETCH(QString, art);
         QFETCH(QString, tabelle);
         QFETCH(QString, sicherungen);
+        QFETCH(bool, ohneTemp);
         const Vorlage& v = vorlage();
         QTemporaryDir daten;
         const QString katalog = daten.filePath(QStringLiteral("vesperon.sqlite3"));
@@ -275,11 +290,31 @@ private slots:
             vorher.insert(p, lesen(p));
 
         const QString ziel = ordner.filePath(QStringLiteral("vesperon_20261215-080000.sqlite3"));
+        const QString temp = daten.filePath(QStringLiteral("tmp"));
+        const QByteArray tempVorher = qgetenv("TMPDIR");
+        if (ohneTemp) {
+            QFile platzhalter(temp);
+            QVERIFY(platzhalter.open(QIODevice::WriteOnly));
+            qputenv("TMPDIR", QFile::encodeName(temp));
+        }
         const Rettungskopie::Ergebnis r = Rettungskopie::bauen(katalog, ziel, quellen);
-        QVERIFY2(r.gebaut, qPrintable(r.fehler));
+        qputenv("TMPDIR", tempVorher);
         for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
             QVERIFY2(lesen(it.key()) == it.value(), qPrintable(it.key()));
         QVERIFY(ordner.entryList({QStringLiteral(".im_bau*")}, QDir::Files | QDir::Hidden).isEmpty());
+        // A new file's header where the file's own and no backup's is left,
+        // a new catalogue's schema where no backup holds one.
+        const bool neueDatei = sicherungen == QLatin1String("keine") && tabelle.isEmpty();
+        if (ohneTemp && neueDatei) {
+            QVERIFY(!r.gebaut);
+            QVERIFY(!QFileInfo::exists(ziel));
+            QCOMPARE(r.temporaer, temp);
+            const QString text = Oeffnungsworte::ohneKopie(Rueckholung::ohneKopie(r, daten.path()));
+            QVERIFY2(text.contains(QDir::toNativeSeparators(temp)) && text.contains(QStringLiteral("temporäre")),
+                     qPrintable(text));
+            return;
+        }
+        QVERIFY2(r.gebaut, qPrintable(r.fehler));
         SqlSonde kopie(ziel);
         QCOMPARE(kopie.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 

@@ -8,12 +8,18 @@
 #include "support/fundbuerozeilen.h"
 #include "app/sicherungspruefung.h"
 #include "app/tabellenbereich.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 
 using namespace vollpruefungswelt;
 
@@ -49,6 +55,72 @@ private slots:
         // A check asked to stop before it ends judges nothing.
         const std::atomic_bool halt(true);
         QCOMPARE(Sicherungspruefung::pruefen(katalog, &halt).urteil, Sicherungspruefung::Urteil::Ungeprueft);
+    }
+
+    // The full-text indexes are checked by FTS5 itself, on a connection
+    // that may write. Where it may not (a read-only disk, a header that
+    // allows reading only, a write lock another holds) or the file cannot
+    // be opened, they stay unchecked, and so does the file: unknown counts
+    // as the worst, so such a backup is judged again later and never
+    // counted as the last sound one.
+    void volltextUngeprueft_data()
+    {
+        QTest::addColumn<QString>("zugang");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("les- und schreibbar") << QStringLiteral("frei") << int(Sicherungspruefung::Urteil::Heil);
+        QTest::newRow("schreibgeschuetzte Platte") << QStringLiteral("platte") << int(Sicherungspruefung::Urteil::Ungeprueft);
+        QTest::newRow("Kopf nur zum Lesen") << QStringLiteral("kopf") << int(Sicherungspruefung::Urteil::Ungeprueft);
+        QTest::newRow("von einem anderen gesperrt") << QStringLiteral("gesperrt")
+                                                    << int(Sicherungspruefung::Urteil::Ungeprueft);
+        QTest::newRow("nicht zu oeffnen") << QStringLiteral("fehlt") << int(Sicherungspruefung::Urteil::Ungeprueft);
+    }
+
+    void volltextUngeprueft()
+    {
+        QFETCH(QString, zugang);
+        QFETCH(int, erwartet);
+        const auto urteil = Sicherungspruefung::Urteil(erwartet);
+        QTemporaryDir basis;
+        const QString ordner = basis.filePath(QStringLiteral("sicherungen"));
+        std::optional<VollerDatentraeger> platte;
+        if (zugang == QLatin1String("platte")) {
+            platte.emplace(ordner, 16 * 1024);
+            VOLLER_DATENTRAEGER_PRUEFEN(*platte);
+        }
+        const QString sicherung = QDir(ordner).filePath(QStringLiteral("vesperon_20261201-080000.sqlite3"));
+        QVERIFY(katalogBauen(sicherung));
+        {
+            SqlSonde s(sicherung);
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%USING fts5%'")).toInt(),
+                     1);
+        }
+        if (zugang == QLatin1String("kopf")) {
+            // The file format's write version above what this SQLite writes.
+            QFile f(sicherung);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18) && f.write("\x03", 1) == 1);
+        }
+        if (zugang == QLatin1String("fehlt"))
+            QVERIFY(QFile::remove(sicherung));
+#ifdef Q_OS_LINUX
+        if (platte)
+            QVERIFY(::mount(nullptr, QFile::encodeName(ordner).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr)
+                    == 0);
+#endif
+        std::optional<SqlSonde> anderer;
+        if (zugang == QLatin1String("gesperrt")) {
+            anderer.emplace(sicherung);
+            QVERIFY(anderer->ausfuehren(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        QCOMPARE(Sicherungspruefung::beurteilen(sicherung).urteil, urteil);
+        anderer.reset();
+#ifdef Q_OS_LINUX
+        if (platte)
+            QVERIFY(::mount(nullptr, QFile::encodeName(ordner).constData(), nullptr, MS_REMOUNT, nullptr) == 0);
+#endif
+        // Kept only where there is a verdict: the next check judges again.
+        QCOMPARE(Sicherungspruefung::urteil(sicherung), urteil);
+        QCOMPARE(Sicherungspruefung::neuesteVollHeile(basis.path()).isEmpty(),
+                 urteil != Sicherungspruefung::Urteil::Heil);
     }
 
     // Whole starts: one on the sound catalogue whose backup passes the full
