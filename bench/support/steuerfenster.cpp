@@ -1,5 +1,6 @@
 #include "steuerfenster.h"
 
+#include "app/programmstart.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
@@ -17,10 +18,82 @@
 #include <QTimer>
 #include <QEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QWindow>
 
 #include <chrono>
+#include <cstdio>
+
+namespace {
+
+Fensterwache* eingesetzteWache = nullptr;
+
+// Before the program's main() builds anything on the application.
+void wacheEinsetzen()
+{
+    if (eingesetzteWache)
+        qApp->installEventFilter(eingesetzteWache);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(wacheEinsetzen)
+
+bool Fensterwache::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    ControlWindow* k = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
+    if (!k)
+        return false;
+    gezeigt = true;
+    kontrolle = k;
+    fensterDa(k);
+    return false;
+}
+
+int programmMitWache(char** argv, Fensterwache* wache)
+{
+    eingesetzteWache = wache;
+    int kindArgc = 1;
+    const int ergebnis = qMain(kindArgc, argv);
+    eingesetzteWache = nullptr;
+    return ergebnis;
+}
+
+void meldenUndSchliessen(ControlWindow* kontrolle, int taktMs, const QByteArray& marke,
+                         const std::function<QByteArray()>& schluss)
+{
+    auto* takt = new QTimer(kontrolle);
+    takt->setInterval(taktMs);
+    QObject::connect(takt, &QTimer::timeout, kontrolle, [kontrolle, takt, marke, schluss] {
+        const QByteArray zeile = schluss();
+        if (zeile.isEmpty())
+            return;
+        takt->stop();
+        std::printf("%s%s\n", marke.constData(), zeile.constData());
+        std::fflush(stdout);
+        kontrolle->close();
+    });
+    takt->start();
+}
+
+QList<QByteArray> kindWerte(const QProcessEnvironment& umgebung, const QByteArray& marke, int grenzeMs)
+{
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
+    if (!kind.waitForFinished(grenzeMs)) {
+        kind.kill();
+        kind.waitForFinished();
+        return {};
+    }
+    const QByteArray ausgabe = kind.readAllStandardOutput();
+    const qsizetype stelle = ausgabe.indexOf(marke);
+    if (stelle < 0)
+        return {};
+    return ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
+}
 
 ControlWindow* freigelegtesSteuerfenster(QObject* objekt, QEvent* ereignis)
 {

@@ -3,6 +3,9 @@
 // What the benchmarks that run the whole program in a child share: finding
 // the control window the moment it first shows.
 
+#include <QByteArray>
+#include <QList>
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -15,7 +18,6 @@ class PlaylistEditorView;
 class PlaylistListe;
 class WiedergabeSteuerungView;
 class QEvent;
-class QObject;
 
 // The control window when `ereignis` is the expose of its window (an event
 // filter on the application sees it), else null.
@@ -32,6 +34,39 @@ QStringList meldungsfensterBeantworten();
 
 // A monotonic clock in milliseconds, the same in every thread.
 qint64 jetztMs();
+
+// The first argument by which such a benchmark starts itself as the child.
+inline constexpr char kindSchalter[] = "--kind";
+
+// The child's side: an event filter on the application that hands the
+// control window once to fensterDa(), at its first exposure.
+class Fensterwache : public QObject
+{
+public:
+    bool gezeigt = false;
+    ControlWindow* kontrolle = nullptr;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) final;
+
+protected:
+    virtual void fensterDa(ControlWindow* kontrolle) = 0;
+};
+
+// Runs the program's real entry function (with no arguments of its own)
+// with `wache` on its application from the application's start. Its exit
+// code.
+int programmMitWache(char** argv, Fensterwache* wache);
+
+// Every `taktMs` on the GUI thread asks `schluss` for the child's line: the
+// first that is not empty is printed after `marke`, and the window closes.
+void meldenUndSchliessen(ControlWindow* kontrolle, int taktMs, const QByteArray& marke,
+                         const std::function<QByteArray()>& schluss);
+
+// The parent's side: starts this program as the child in `umgebung` (its
+// errors discarded) and waits at most `grenzeMs` for its end. The values of
+// the line the child printed after `marke`, empty when it did not end in
+// time or printed none.
+QList<QByteArray> kindWerte(const QProcessEnvironment& umgebung, const QByteArray& marke, int grenzeMs);
 
 // The environment of a child start whose user lives in `heim`: data,
 // settings and caches below it, no error boxes, and the offscreen platform
