@@ -1,5 +1,6 @@
 #include "steuerfenster.h"
 
+#include "antworttakt.h"
 #include "app/programmstart.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
@@ -93,6 +94,53 @@ QList<QByteArray> kindWerte(const QProcessEnvironment& umgebung, const QByteArra
     if (stelle < 0)
         return {};
     return ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
+}
+
+bool kindMassEtwas(const Fensterwache& wache, const QStringList& boxen, bool fertig, const QString& fehler)
+{
+    for (const QString& box : boxen)
+        std::printf("  Meldungsfenster: %s\n", qPrintable(box));
+    if (wache.gezeigt && fertig && fehler.isEmpty())
+        return true;
+    std::printf("Misst nichts: %s\n",
+                qPrintable(fehler.isEmpty() ? QStringLiteral("das Steuerfenster erschien nicht") : fehler));
+    return false;
+}
+
+int kindBegleiten(QCoreApplication& app, const QProcessEnvironment& umgebung, const QString& arbeitsordner,
+                  const QStringList& argumente, int grenzeMs, qint64 antwortZielMs)
+{
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setWorkingDirectory(arbeitsordner);
+    // The program's own log stays out of the figures.
+    kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kindSchalter)} + argumente);
+    Antworttakt eigener(antwortZielMs);
+    eigener.starten();
+    bool abgebrochen = false;
+    QTimer::singleShot(grenzeMs, &app, [&] {
+        abgebrochen = true;
+        kind.kill();
+    });
+    QObject::connect(&kind, &QProcess::finished, &app, &QCoreApplication::quit);
+    app.exec();
+    eigener.anhalten();
+    std::printf("Zum Vergleich, ein 10-ms-Takt in diesem Messprozess: laengstens %lld ms ohne Antwort; %d Mal %lld ms "
+                "oder laenger\n",
+                static_cast<long long>(eigener.laengsteLuecke), eigener.lueckenUeberZiel,
+                static_cast<long long>(antwortZielMs));
+    if (abgebrochen) {
+        kind.waitForFinished();
+        std::printf("Das Programm endete nicht in %d s: abgebrochen\n", grenzeMs / 1000);
+        return 1;
+    }
+    if (kind.exitStatus() == QProcess::CrashExit) {
+        std::printf("Das Programm ist abgestuerzt\n");
+        return 1;
+    }
+    return kind.exitCode();
 }
 
 ControlWindow* freigelegtesSteuerfenster(QObject* objekt, QEvent* ereignis)
@@ -224,7 +272,7 @@ QString listeBedienen(ControlWindow* kontrolle, PlaylistEditorView* editor, Play
     return QString();
 }
 
-bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen)
+QString bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen)
 {
     auto* boxwache = new QTimer(kontrolle);
     QObject::connect(boxwache, &QTimer::timeout, [boxen] { *boxen << meldungsfensterBeantworten(); });
@@ -233,5 +281,14 @@ bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList
     teile->steuerung = kontrolle->findChild<WiedergabeSteuerungView*>();
     teile->controller = kontrolle->findChild<PlaybackController*>();
     teile->liste = teile->editor ? teile->editor->findChild<PlaylistListe*>() : nullptr;
-    return teile->editor && teile->steuerung && teile->controller && teile->liste;
+    if (teile->editor && teile->steuerung && teile->controller && teile->liste)
+        return QString();
+    return QStringLiteral("Playlist, Wiedergabefeld oder Wiedergabe nicht gefunden");
+}
+
+QString eintraegeAbwarten(PlaybackController* controller, int anzahl, int grenzeMs)
+{
+    if (abwarten([controller, anzahl] { return controller->eintragAnzahl() == anzahl; }, grenzeMs))
+        return QString();
+    return QStringLiteral("die Liste hat %1 von %2 Eintraegen").arg(controller->eintragAnzahl()).arg(anzahl);
 }

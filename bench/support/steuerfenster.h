@@ -17,6 +17,7 @@ class PlaybackController;
 class PlaylistEditorView;
 class PlaylistListe;
 class WiedergabeSteuerungView;
+class QCoreApplication;
 class QEvent;
 
 // The control window when `ereignis` is the expose of its window (an event
@@ -68,6 +69,20 @@ void meldenUndSchliessen(ControlWindow* kontrolle, int taktMs, const QByteArray&
 // time or printed none.
 QList<QByteArray> kindWerte(const QProcessEnvironment& umgebung, const QByteArray& marke, int grenzeMs);
 
+// The end of a child's run, for the parent to read: the message boxes it
+// answered, and when it did not measure (no window, `fehler` said, or not
+// `fertig`) "Misst nichts" and why. Whether it measured.
+bool kindMassEtwas(const Fensterwache& wache, const QStringList& boxen, bool fertig, const QString& fehler);
+
+// The parent's side of a long child run: starts this program as the child
+// with `argumente` after the switch, in `umgebung` and `arbeitsordner` (its
+// output passed on, its log discarded), and kills it after `grenzeMs`.
+// Meanwhile a 10 ms timer of this process, which does nothing else, shows
+// how long the machine's load alone holds a thread; it is printed beside
+// `antwortZielMs`. The child's exit code; 1 when it crashed or was killed.
+int kindBegleiten(QCoreApplication& app, const QProcessEnvironment& umgebung, const QString& arbeitsordner,
+                  const QStringList& argumente, int grenzeMs, qint64 antwortZielMs);
+
 // The environment of a child start whose user lives in `heim`: data,
 // settings and caches below it, no error boxes, and the offscreen platform
 // where there is no display.
@@ -101,6 +116,10 @@ struct Bedienteile
     PlaylistListe* liste = nullptr;
 };
 // Finds them, and answers every message box from now on, keeping their
-// texts in `boxen` (which must outlive the window). False when one is
-// missing.
-bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen);
+// texts in `boxen` (which must outlive the window). The reason when one is
+// missing, else empty.
+QString bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen);
+
+// Waits with the event loop running until the playlist holds `anzahl`
+// entries, at most `grenzeMs`. The reason when it did not, else empty.
+QString eintraegeAbwarten(PlaybackController* controller, int anzahl, int grenzeMs);
