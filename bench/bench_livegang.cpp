@@ -68,7 +68,6 @@
 
 namespace {
 
-const char* const kindSchalter = "--kind";
 // The start's deferred work (the sound check among it) is through by then.
 constexpr int vorbereitungMs = 5000;
 // An operator reads the next entry before pressing F5.
@@ -119,38 +118,30 @@ public:
 };
 
 // In the child: the run once the control window is exposed.
-class Ablauf : public QObject
+class Ablauf : public Fensterwache
 {
 public:
     int playlistId = -1;
     int eintraege = 0;
     QStringList dateien; // per entry, empty for text entries
-    bool gezeigt = false;
     bool fertig = false;
     QString fehler;
     QStringList boxen;
     std::map<QString, std::vector<double>> zeiten;
 
-    ControlWindow* kontrolle = nullptr;
     PlaybackController* controller = nullptr;
     DisplayWindow* ausgabe = nullptr;
     PlaylistListe* liste = nullptr;
     QString aufAusgabe;
     Bildwache wache;
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    void fensterDa(ControlWindow* k) override
     {
-        ControlWindow* k = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
-        if (!k)
-            return false;
-        gezeigt = true;
-        kontrolle = k;
         steuerfensterHerrichten(k);
         QTimer::singleShot(vorbereitungMs, k, [this] {
             vorbereiten();
             kontrolle->close();
         });
-        return false;
     }
 
     void abbrechen(const QString& grund) { fehler = grund; }
@@ -158,25 +149,20 @@ public:
     void vorbereiten()
     {
         Bedienteile teile;
-        if (!bedienteileFinden(kontrolle, &teile, &boxen))
-            return abbrechen(QStringLiteral("Playlist, Wiedergabefeld oder Wiedergabe nicht gefunden"));
-        PlaylistEditorView* editor = teile.editor;
-        WiedergabeSteuerungView* steuerung = teile.steuerung;
-        controller = teile.controller;
-        liste = teile.liste;
-        editor->playlistsNeuLaden(playlistId);
-        if (!abwarten([this] { return controller->eintragAnzahl() == eintraege; }, 60000))
-            return abbrechen(QStringLiteral("die Liste hat %1 von %2 Eintraegen")
-                                     .arg(controller->eintragAnzahl())
-                                     .arg(eintraege));
-        QString grund;
-        if (!(ausgabe = beamerLiveSchalten(kontrolle, steuerung, &grund)))
+        QString grund = bedienteileFinden(kontrolle, &teile, &boxen);
+        if (grund.isEmpty()) {
+            controller = teile.controller;
+            liste = teile.liste;
+            teile.editor->playlistsNeuLaden(playlistId);
+            grund = eintraegeAbwarten(controller, eintraege, 60000);
+        }
+        if (!grund.isEmpty() || !(ausgabe = beamerLiveSchalten(kontrolle, teile.steuerung, &grund)))
             return abbrechen(grund);
         QObject::connect(ausgabe, &DisplayWindow::inhaltGewechselt, [this](const QString& pfad) { aufAusgabe = pfad; });
         wache.fenster = ausgabe->window();
         wache.fenster->installEventFilter(&wache);
 
-        grund = listeBedienen(kontrolle, editor, liste);
+        grund = listeBedienen(kontrolle, teile.editor, liste);
         if (!grund.isEmpty())
             return abbrechen(grund);
         tasteGeben(Qt::Key_F5);
@@ -227,32 +213,15 @@ public:
     }
 };
 
-Ablauf* ablauf = nullptr;
-
-void ablaufEinsetzen()
-{
-    if (ablauf)
-        qApp->installEventFilter(ablauf);
-}
-Q_COREAPP_STARTUP_FUNCTION(ablaufEinsetzen)
-
 int kindLaufen(char** argv)
 {
     Ablauf a;
     a.playlistId = qEnvironmentVariableIntValue("BENCH_PLAYLIST");
     a.dateien = qEnvironmentVariable("BENCH_DATEIEN").split(QLatin1Char('\n'));
     a.eintraege = int(a.dateien.size());
-    ablauf = &a;
-    int kindArgc = 1;
-    qMain(kindArgc, argv);
-    ablauf = nullptr;
-    for (const QString& box : a.boxen)
-        std::printf("  Meldungsfenster: %s\n", qPrintable(box));
-    if (!a.gezeigt || !a.fertig) {
-        std::printf("Misst nichts: %s\n",
-                    qPrintable(a.fehler.isEmpty() ? QStringLiteral("das Steuerfenster erschien nicht") : a.fehler));
+    programmMitWache(argv, &a);
+    if (!kindMassEtwas(a, a.boxen, a.fertig, a.fehler))
         return 3;
-    }
     // One line per kind for the parent: "ZEIT <kind>\t<ms> <ms> ...".
     for (const auto& [art, werte] : a.zeiten) {
         QStringList t;
@@ -415,7 +384,8 @@ int main(int argc, char** argv)
     const QString dateiordner = ordner.filePath(QStringLiteral("dateien"));
     QDir().mkpath(dateiordner);
     const QString heim = ordner.filePath(QStringLiteral("heim"));
-    const QString datenordner = heim + QStringLiteral("/.local/share/Lumenvia/Lumenvia");
+    // Where kindUmgebung() has the child keep its data.
+    const QString datenordner = heim + QStringLiteral("/daten/Lumenvia/Lumenvia");
     QDir().mkpath(datenordner);
     QStringList dateien;
     const int playlist = katalogAnlegen(QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3")), dateiordner,
@@ -446,14 +416,9 @@ int main(int argc, char** argv)
         // Every child starts from the same catalogue.
         const QString kopie = ordner.filePath(QStringLiteral("heim-%1").arg(auflösung));
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), heim, kopie});
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment umgebung = kindUmgebung(kopie);
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"),
                         QString::fromLocal8Bit(groesse.width() > 2000 ? plattform4k : plattformHd));
-        umgebung.insert(QStringLiteral("HOME"), kopie);
-        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), kopie + QStringLiteral("/.local/share"));
-        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), kopie + QStringLiteral("/.config"));
-        umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), kopie + QStringLiteral("/.cache"));
-        umgebung.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
         umgebung.insert(QStringLiteral("BENCH_PLAYLIST"), QString::number(playlist));
         umgebung.insert(QStringLiteral("BENCH_DATEIEN"), dateien.join(QLatin1Char('\n')));
         QProcess kind;

@@ -42,6 +42,7 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 
+#include "antworttakt.h"
 #include "benchhilfe.h"
 #include "steuerfenster.h"
 #include "videohilfe.h"
@@ -74,7 +75,6 @@
 
 namespace {
 
-const char* const kindSchalter = "--kind";
 // The start's deferred work (the sound check among it) is through by then.
 constexpr int vorbereitungMs = 5000;
 constexpr int tastenabstandMs = 250;
@@ -82,27 +82,21 @@ constexpr qint64 antwortZielMs = 250;
 constexpr qint64 projektorZielMs = 1000;
 
 // In the child: the run once the control window is exposed.
-class Ablauf : public QObject
+class Ablauf : public Fensterwache
 {
 public:
     QStringList dateien;
     int anzahl = 0;
-    bool gezeigt = false;
     bool gestartet = false;
     QString fehler;
     QStringList boxen;
 
-    ControlWindow* kontrolle = nullptr;
     PlaybackController* controller = nullptr;
     DisplayWindow* ausgabe = nullptr;
     PlaylistListe* liste = nullptr;
 
     // The GUI thread's heartbeat.
-    qint64 vorigerTakt = 0;
-    qint64 laengsteLuecke = 0;
-    qint64 laengsteLueckeBei = 0;
-    int lueckenUeberZiel = 0;
-    qint64 beginn = 0;
+    Antworttakt antwort{antwortZielMs};
 
     // The projector: the file sent last and when its first frame came.
     QString aufAusgabe;
@@ -118,16 +112,10 @@ public:
     bool mitLast = true;
     std::optional<Dauerlast> dauerlast;
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    void fensterDa(ControlWindow* k) override
     {
-        ControlWindow* k = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
-        if (!k)
-            return false;
-        gezeigt = true;
-        kontrolle = k;
         steuerfensterHerrichten(k);
         QTimer::singleShot(vorbereitungMs, k, [this] { vorbereiten(); });
-        return false;
     }
 
     void abbrechen(const QString& grund)
@@ -139,22 +127,17 @@ public:
     void vorbereiten()
     {
         Bedienteile teile;
-        if (!bedienteileFinden(kontrolle, &teile, &boxen))
-            return abbrechen(QStringLiteral("Playlist, Wiedergabefeld oder Wiedergabe nicht gefunden"));
-        PlaylistEditorView* editor = teile.editor;
-        WiedergabeSteuerungView* steuerung = teile.steuerung;
-        controller = teile.controller;
-        liste = teile.liste;
-        kontrolle->onOrdnerZurPlaylistHinzufuegen(dateien);
-        if (!abwarten([this] { return controller->eintragAnzahl() == dateien.size(); }, 600000))
-            return abbrechen(QStringLiteral("die Liste hat %1 von %2 Eintraegen")
-                                     .arg(controller->eintragAnzahl())
-                                     .arg(dateien.size()));
+        QString grund = bedienteileFinden(kontrolle, &teile, &boxen);
+        if (grund.isEmpty()) {
+            controller = teile.controller;
+            liste = teile.liste;
+            kontrolle->onOrdnerZurPlaylistHinzufuegen(dateien);
+            grund = eintraegeAbwarten(controller, int(dateien.size()), 600000);
+        }
         // The projector is the screen the control window is not on.
-        QString grund;
-        if (!(ausgabe = beamerLiveSchalten(kontrolle, steuerung, &grund)))
+        if (!grund.isEmpty() || !(ausgabe = beamerLiveSchalten(kontrolle, teile.steuerung, &grund)))
             return abbrechen(grund);
-        if (!steuerung->isVisible())
+        if (!teile.steuerung->isVisible())
             return abbrechen(QStringLiteral("das Wiedergabefeld mit der Vorschau ist nicht zu sehen"));
         QObject::connect(ausgabe, &DisplayWindow::inhaltGewechselt, [this](const QString& pfad) {
             aufAusgabe = pfad;
@@ -168,7 +151,7 @@ public:
 
         // The operator opens the playlist tab, clicks into the list on its
         // first entry and presses F5.
-        grund = listeBedienen(kontrolle, editor, liste);
+        grund = listeBedienen(kontrolle, teile.editor, liste);
         if (!grund.isEmpty())
             return abbrechen(grund);
         tasteGeben(Qt::Key_F5);
@@ -182,31 +165,17 @@ public:
                                                                        : QStringLiteral("keines")));
         laufenLassen(2000);
 
-        auto* takt = new QTimer(kontrolle);
-        takt->setTimerType(Qt::PreciseTimer);
-        QObject::connect(takt, &QTimer::timeout, [this] {
-            const qint64 t = jetztMs();
-            const qint64 luecke = t - vorigerTakt - 10;
-            if (luecke >= antwortZielMs)
-                ++lueckenUeberZiel;
-            if (luecke > laengsteLuecke) {
-                laengsteLuecke = luecke;
-                laengsteLueckeBei = t - beginn;
-            }
-            vorigerTakt = t;
-        });
         if (mitLast)
             dauerlast.emplace(QThread::idealThreadCount());
-        beginn = jetztMs();
-        vorigerTakt = beginn;
-        takt->start(10);
+        antwort.starten();
+        const qint64 beginn = antwort.beginn;
         gestartet = true;
         std::printf("%d Mal Down + F5, alle %d ms\n", anzahl, tastenabstandMs);
         std::fflush(stdout);
 
         // The keys come at their times whatever the GUI thread does; they
         // wait in its queue as the window system's do.
-        tastenfaden = std::thread([this] {
+        tastenfaden = std::thread([this, beginn] {
             for (int i = 1; i <= anzahl; ++i) {
                 const qint64 wann = beginn + qint64(i) * tastenabstandMs;
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::max<qint64>(0, wann - jetztMs())));
@@ -218,7 +187,7 @@ public:
                             tasteGeben(Qt::Key_F5);
                             if (++tastenGenommen % 20 == 0) {
                                 std::printf("  %d Mal gedrueckt, bisher laengstens %lld ms ohne Antwort\n",
-                                            tastenGenommen, static_cast<long long>(laengsteLuecke));
+                                            tastenGenommen, static_cast<long long>(antwort.laengsteLuecke));
                                 std::fflush(stdout);
                             }
                             if (tastenGenommen == anzahl) {
@@ -229,6 +198,7 @@ public:
                                     bildBeiFrist = bildSeit;
                                 });
                                 QTimer::singleShot(3000, kontrolle, [this] {
+                                    antwort.anhalten();
                                     dauerlast.reset();
                                     kontrolle->close();
                                 });
@@ -240,43 +210,27 @@ public:
     }
 };
 
-Ablauf* ablauf = nullptr;
-
-void ablaufEinsetzen()
-{
-    if (ablauf)
-        qApp->installEventFilter(ablauf);
-}
-Q_COREAPP_STARTUP_FUNCTION(ablaufEinsetzen)
-
 int kindLaufen(char** argv, int anzahl, bool last)
 {
     Ablauf a;
     a.anzahl = anzahl;
     a.mitLast = last;
     a.dateien = qEnvironmentVariable("BENCH_CLIPS").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ablauf = &a;
-    int kindArgc = 1;
-    const int ergebnis = qMain(kindArgc, argv);
-    ablauf = nullptr;
+    const int ergebnis = programmMitWache(argv, &a);
     if (a.tastenfaden.joinable())
         a.tastenfaden.join();
     a.dauerlast.reset();
     std::printf("Programm beendet mit %d\n", ergebnis);
-    for (const QString& box : a.boxen)
-        std::printf("  Meldungsfenster: %s\n", qPrintable(box));
-    if (!a.gezeigt || !a.gestartet || !a.fehler.isEmpty()) {
-        std::printf("Misst nichts: %s\n",
-                    qPrintable(a.fehler.isEmpty() ? QStringLiteral("das Steuerfenster erschien nicht") : a.fehler));
+    if (!kindMassEtwas(a, a.boxen, a.gestartet, a.fehler))
         return 3;
-    }
     const QString letzter = a.dateien.value(anzahl);
     const bool zeigtLetzten = a.beiFrist == letzter && a.bildBeiFrist > 0;
     const qint64 nachTaste = zeigtLetzten ? a.bildBeiFrist - a.letzteTasteGeplant.load() : -1;
     std::printf("Tasten genommen: %d von %d\n", a.tastenGenommen, anzahl);
     std::printf("Laengste Zeit ohne Antwort des GUI-Threads: %lld ms (%.1f s nach der ersten Taste); %d Mal %lld ms "
                 "oder laenger\n",
-                static_cast<long long>(a.laengsteLuecke), a.laengsteLueckeBei / 1000.0, a.lueckenUeberZiel,
+                static_cast<long long>(a.antwort.laengsteLuecke), a.antwort.laengsteLueckeBei / 1000.0,
+                a.antwort.lueckenUeberZiel,
                 static_cast<long long>(antwortZielMs));
     if (zeigtLetzten)
         std::printf("Der zuletzt gewaehlte Eintrag (%s) war %lld ms nach der letzten Taste auf dem Projektor\n",
@@ -288,7 +242,7 @@ int kindLaufen(char** argv, int anzahl, bool last)
                     a.beiFrist.isEmpty() ? "nichts" : qPrintable(QFileInfo(a.beiFrist).fileName()),
                     a.beiFrist == letzter ? " ohne ein Bild davon" : "");
     const bool erreicht = a.tastenGenommen == anzahl && zeigtLetzten && nachTaste <= projektorZielMs
-                       && a.laengsteLuecke < antwortZielMs;
+                       && a.antwort.laengsteLuecke < antwortZielMs;
     std::printf("Ziel (Antwort unter %lld ms, letzter Eintrag binnen %lld ms auf dem Projektor): %s\n",
                 static_cast<long long>(antwortZielMs), static_cast<long long>(projektorZielMs),
                 erreicht ? "erreicht" : "VERFEHLT");
@@ -372,14 +326,9 @@ int main(int argc, char** argv)
         liste << ziel;
     }
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     const QString heim = ordner.filePath(QStringLiteral("heim"));
     QDir().mkpath(heim);
-    umgebung.insert(QStringLiteral("HOME"), heim);
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/.local/share"));
-    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/.config"));
-    umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/.cache"));
-    umgebung.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
+    QProcessEnvironment umgebung = kindUmgebung(heim);
     umgebung.insert(QStringLiteral("BENCH_CLIPS"), liste.join(QLatin1Char('\n')));
 
     std::printf("%d Clips in %d Eintraegen, Steuerfenster 1280x720, Beamer %dx%d, %s\n", int(gemacht.size()),
@@ -387,44 +336,7 @@ int main(int argc, char** argv)
                 vorgaben.last ? "jeder Kern mit einer Dauerschleife belegt, solange die Tasten kommen" : "ohne Last");
     std::fflush(stdout);
 
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    kind.setWorkingDirectory(arbeit.path());
-    // The program's own log stays out of the figures.
-    kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    kind.setStandardErrorFile(QProcess::nullDevice());
-    kind.start(QCoreApplication::applicationFilePath(),
-               {QString::fromLatin1(kindSchalter), QString::number(vorgaben.anzahl),
-                QString::fromLatin1(vorgaben.last ? "last" : "ruhig")});
-    qint64 eigeneLuecke = 0;
-    qint64 eigenerTakt = jetztMs();
-    QTimer takt;
-    takt.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        const qint64 t = jetztMs();
-        eigeneLuecke = std::max(eigeneLuecke, t - eigenerTakt - 10);
-        eigenerTakt = t;
-    });
-    takt.start(10);
-    bool abgebrochen = false;
-    const int grenzeMs = 20 * 60000;
-    QTimer::singleShot(grenzeMs, &app, [&] {
-        abgebrochen = true;
-        kind.kill();
-    });
-    QObject::connect(&kind, &QProcess::finished, &app, &QCoreApplication::quit);
-    app.exec();
-    takt.stop();
-    std::printf("Zum Vergleich, ein 10-ms-Takt in diesem Messprozess: laengstens %lld ms ohne Antwort\n",
-                static_cast<long long>(eigeneLuecke));
-    if (abgebrochen) {
-        kind.waitForFinished();
-        std::printf("Das Programm endete nicht in %d min: abgebrochen\n", grenzeMs / 60000);
-        return 1;
-    }
-    if (kind.exitStatus() == QProcess::CrashExit) {
-        std::printf("Das Programm ist abgestuerzt\n");
-        return 1;
-    }
-    return kind.exitCode();
+    return kindBegleiten(app, umgebung, arbeit.path(),
+                         {QString::number(vorgaben.anzahl), QString::fromLatin1(vorgaben.last ? "last" : "ruhig")},
+                         20 * 60000, antwortZielMs);
 }

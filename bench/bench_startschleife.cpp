@@ -54,7 +54,6 @@
 
 namespace {
 
-const char* const kindSchalter = "--kind";
 constexpr int kindZeitlimitMs = 90000;
 
 enum class Tun { Nichts, Video, Bild };

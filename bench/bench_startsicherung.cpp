@@ -12,7 +12,6 @@
 //
 // bench_startsicherung [megabytes, 300] [rounds, 2]
 #include "app/katalogoeffnung/startsicherung.h"
-#include "app/programmstart.h"
 #include "app/sicherungspruefung.h"
 #include "shell/controlwindow.h"
 
@@ -20,7 +19,6 @@
 #include "katalogfuellung.h"
 #include "steuerfenster.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -30,7 +28,6 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +35,6 @@
 
 namespace {
 
-const char* const kindSchalter = "--kind";
 const QByteArray angelegt = "Datenbanksicherung angelegt";
 const QByteArray marke = "STARTSICHERUNG ";
 const QString letzteHeileVariable = QStringLiteral("BENCH_LETZTE_HEILE");
@@ -68,52 +64,32 @@ int ungepruefte(const QString& datenordner)
 // the last sound backup (or a newer one that passed the full check) is
 // there, then waits until every backup has its verdict and closes the
 // window.
-class Beobachter : public QObject
+class Beobachter : public Fensterwache
 {
 public:
     QElapsedTimer uhr;
     QString datenordner;
     QString letzteHeile;
-    bool gezeigt = false;
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+protected:
+    void fensterDa(ControlWindow* kontrolle) override
     {
-        ControlWindow* kontrolle = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
-        if (!kontrolle)
-            return false;
-        gezeigt = true;
         const qint64 fensterMs = uhr.elapsed();
         // Backups are named by the real clock here: a later name is a later start.
         const QString neuesteHeile = Sicherungspruefung::neuesteVollHeile(datenordner);
         const bool da = letzteHeile.isEmpty() || QFileInfo::exists(letzteHeile)
                         || (!neuesteHeile.isEmpty()
                             && QFileInfo(neuesteHeile).fileName() > QFileInfo(letzteHeile).fileName());
-        auto* takt = new QTimer(kontrolle);
-        takt->setInterval(200);
-        QObject::connect(takt, &QTimer::timeout, kontrolle, [this, kontrolle, takt, fensterMs, da] {
+        meldenUndSchliessen(kontrolle, 200, marke, [this, fensterMs, da] {
             const qint64 jetzt = uhr.elapsed();
             const bool fertig = ungepruefte(datenordner) == 0;
             if (!fertig && jetzt < kindZeitlimitMs - 60000)
-                return;
-            takt->stop();
-            std::printf("%s%lld %d %lld %d\n", marke.constData(), static_cast<long long>(fensterMs), da ? 1 : 0,
-                        static_cast<long long>(jetzt - fensterMs), fertig ? 1 : 0);
-            std::fflush(stdout);
-            kontrolle->close();
+                return QByteArray();
+            return QByteArray::number(fensterMs) + ' ' + QByteArray::number(da ? 1 : 0) + ' '
+                   + QByteArray::number(jetzt - fensterMs) + ' ' + QByteArray::number(fertig ? 1 : 0);
         });
-        takt->start();
-        return false;
     }
 };
-
-Beobachter* beobachter = nullptr;
-
-void beobachterEinsetzen()
-{
-    if (beobachter)
-        qApp->installEventFilter(beobachter);
-}
-Q_COREAPP_STARTUP_FUNCTION(beobachterEinsetzen)
 
 struct Start
 {
@@ -142,12 +118,12 @@ Start starten(const QString& heim, bool abbrechen, const QString& letzteHeile = 
 {
     naechsteSekunde();
     const Sekundenmerker merker;
-    QProcess kind;
     QProcessEnvironment u = kindUmgebung(heim);
     u.insert(letzteHeileVariable, letzteHeile);
-    kind.setProcessEnvironment(u);
     Start s;
     if (abbrechen) {
+        QProcess kind;
+        kind.setProcessEnvironment(u);
         // Killed once it told of its backup, before anything after it.
         kind.setReadChannel(QProcess::StandardError);
         kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
@@ -162,19 +138,9 @@ Start starten(const QString& heim, bool abbrechen, const QString& letzteHeile = 
         s.fensterMs = gesagt ? 0 : -1;
         return s;
     }
-    kind.setStandardErrorFile(QProcess::nullDevice());
-    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
-    if (!kind.waitForFinished(kindZeitlimitMs)) {
-        kind.kill();
-        kind.waitForFinished();
+    const QList<QByteArray> werte = kindWerte(u, marke, kindZeitlimitMs);
+    if (werte.isEmpty())
         return s;
-    }
-    const QByteArray ausgabe = kind.readAllStandardOutput();
-    const qsizetype stelle = ausgabe.indexOf(marke);
-    if (stelle < 0)
-        return s;
-    const QList<QByteArray> werte =
-            ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
     s.fensterMs = werte.value(0).toDouble();
     s.letzteHeileDa = werte.value(1) == "1";
     s.urteileMs = werte.value(2).toDouble();
@@ -191,10 +157,7 @@ int main(int argc, char** argv)
         b.uhr.start();
         b.datenordner = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Lumenvia/Lumenvia"));
         b.letzteHeile = qEnvironmentVariable(qPrintable(letzteHeileVariable));
-        beobachter = &b;
-        int kindArgc = 1;
-        const int ergebnis = qMain(kindArgc, argv);
-        beobachter = nullptr;
+        const int ergebnis = programmMitWache(argv, &b);
         return b.gezeigt ? ergebnis : 4;
     }
 

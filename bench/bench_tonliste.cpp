@@ -44,6 +44,7 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 
+#include "antworttakt.h"
 #include "benchhilfe.h"
 #include "steuerfenster.h"
 #include "videohilfe.h"
@@ -75,7 +76,6 @@
 
 namespace {
 
-const char* const kindSchalter = "--kind";
 // What the list is told before play is pressed, once the window shows and
 // the start's deferred work (the sound check among it) is through.
 constexpr int vorbereitungMs = 5000;
@@ -83,12 +83,11 @@ constexpr int gedruckteMeldungen = 12;
 constexpr qint64 antwortZielMs = 100;
 
 // In the child: the run once the control window is exposed.
-class Ablauf : public QObject
+class Ablauf : public Fensterwache
 {
 public:
     QStringList dateien;
     qint64 laufzeitMs = 0;
-    bool gezeigt = false;
     bool gedrueckt = false;
     QString fehler;
 
@@ -97,23 +96,16 @@ public:
     int letztePosition = -1;
     int meldungen = 0;
     QString letzteMeldung;
-    qint64 laengsteLuecke = 0;
-    qint64 laengsteLueckeBei = 0; // ms after play was pressed
-    int lueckenUeberZiel = 0;
+    // The GUI thread's heartbeat, from play pressed on.
+    Antworttakt antwort{antwortZielMs};
     bool gestopptAmEnde = false;
-    qint64 vorigerTakt = 0;
     qint64 beginn = 0;
     QStringList boxen;
     QString katalog;
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    void fensterDa(ControlWindow* kontrolle) override
     {
-        ControlWindow* kontrolle = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
-        if (!kontrolle)
-            return false;
-        gezeigt = true;
         QTimer::singleShot(vorbereitungMs, kontrolle, [this, kontrolle] { vorbereiten(kontrolle); });
-        return false;
     }
 
     void melden(const char* art, const QString& text)
@@ -177,21 +169,8 @@ public:
         QObject::connect(controller, &PlaybackController::bedienerHinweis,
                          [this](const QString& text) { melden("Statuszeile", text); });
 
-        auto* takt = new QTimer(kontrolle);
-        takt->setTimerType(Qt::PreciseTimer);
-        QObject::connect(takt, &QTimer::timeout, [this] {
-            const qint64 t = jetztMs();
-            if (t - vorigerTakt - 10 >= antwortZielMs)
-                ++lueckenUeberZiel;
-            if (t - vorigerTakt - 10 > laengsteLuecke) {
-                laengsteLuecke = t - vorigerTakt - 10;
-                laengsteLueckeBei = t - beginn;
-            }
-            vorigerTakt = t;
-        });
-        beginn = jetztMs();
-        vorigerTakt = beginn;
-        takt->start(10);
+        antwort.starten();
+        beginn = antwort.beginn;
 
         gedrueckt = QMetaObject::invokeMethod(steuerung, "onPlayPauseGeklickt");
         if (!gedrueckt) {
@@ -204,27 +183,18 @@ public:
             std::printf("  %5.1f min: %d Runden, %d Eintraege aufgenommen, %d Meldungen, Zustand %d, laengstens "
                         "%lld ms ohne Antwort\n",
                         (jetztMs() - beginn) / 60000.0, runden, aufgenommen, meldungen, int(controller->zustand()),
-                        static_cast<long long>(laengsteLuecke));
+                        static_cast<long long>(antwort.laengsteLuecke));
             std::fflush(stdout);
         });
         zwischenstand->start(60000);
-        QTimer::singleShot(laufzeitMs, kontrolle, [this, kontrolle, controller, takt, zwischenstand] {
+        QTimer::singleShot(laufzeitMs, kontrolle, [this, kontrolle, controller, zwischenstand] {
             gestopptAmEnde = controller->zustand() == PlaybackController::Gestoppt;
-            takt->stop();
+            antwort.anhalten();
             zwischenstand->stop();
             kontrolle->close();
         });
     }
 };
-
-Ablauf* ablauf = nullptr;
-
-void ablaufEinsetzen()
-{
-    if (ablauf)
-        qApp->installEventFilter(ablauf);
-}
-Q_COREAPP_STARTUP_FUNCTION(ablaufEinsetzen)
 
 // The rows of the playback log in the catalogue the child's program used;
 // -1 when it cannot be read.
@@ -251,19 +221,11 @@ int kindLaufen(char** argv, qint64 laufzeitMs)
     Ablauf a;
     a.laufzeitMs = laufzeitMs;
     a.dateien = qEnvironmentVariable("BENCH_TOENE").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ablauf = &a;
-    int kindArgc = 1;
-    const int ergebnis = qMain(kindArgc, argv);
-    ablauf = nullptr;
+    const int ergebnis = programmMitWache(argv, &a);
     const qint64 gelaufen = a.beginn > 0 ? jetztMs() - a.beginn : 0;
     std::printf("Programm beendet mit %d nach %.1f min seit dem Abspielen\n", ergebnis, gelaufen / 60000.0);
-    for (const QString& box : a.boxen)
-        std::printf("  Meldungsfenster: %s\n", qPrintable(box));
-    if (!a.gezeigt || !a.gedrueckt || !a.fehler.isEmpty()) {
-        std::printf("Misst nichts: %s\n",
-                    qPrintable(a.fehler.isEmpty() ? QStringLiteral("das Steuerfenster erschien nicht") : a.fehler));
+    if (!kindMassEtwas(a, a.boxen, a.gedrueckt, a.fehler))
         return 3;
-    }
     const int zeilen = logZeilen(a.katalog);
     std::printf("Runden: %d (Eintraege aufgenommen: %d)\n", a.runden, a.aufgenommen);
     std::printf("Meldungen der Wiedergabe: %d, die letzte: %s\n", a.meldungen, qPrintable(a.letzteMeldung));
@@ -271,10 +233,11 @@ int kindLaufen(char** argv, qint64 laufzeitMs)
     std::printf("Am Ende: %s\n", a.gestopptAmEnde ? "gestoppt" : "spielt noch");
     std::printf("Laengste Zeit ohne Antwort des GUI-Threads: %lld ms (%.1f s nach dem Abspielen); %d Mal %lld ms "
                 "oder laenger\n",
-                static_cast<long long>(a.laengsteLuecke), a.laengsteLueckeBei / 1000.0, a.lueckenUeberZiel,
+                static_cast<long long>(a.antwort.laengsteLuecke), a.antwort.laengsteLueckeBei / 1000.0,
+                a.antwort.lueckenUeberZiel,
                 static_cast<long long>(antwortZielMs));
     const bool erreicht =
-            a.runden == 1 && a.gestopptAmEnde && zeilen == 0 && a.laengsteLuecke < antwortZielMs && a.meldungen > 0;
+            a.runden == 1 && a.gestopptAmEnde && zeilen == 0 && a.antwort.laengsteLuecke < antwortZielMs && a.meldungen > 0;
     std::printf("Ziel (eine Runde, dann Halt mit Meldung, keine Protokollzeile, Antwort unter 100 ms): %s\n",
                 erreicht ? "erreicht" : "VERFEHLT");
     return erreicht ? 0 : 1;
@@ -300,13 +263,11 @@ int main(int argc, char** argv)
     QTemporaryDir arbeit;
     const QDir ordner(arbeit.path());
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    if (!umgebung.contains(QStringLiteral("DISPLAY")) && !umgebung.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         const QString konfig = ordner.filePath(QStringLiteral("bildschirme"));
         QDir().mkpath(konfig);
         if (!offscreenBildschirmeEinrichten(konfig, {{"A_BEDIENUNG", 1280, 720}, {"B_PROJEKTOR", 1920, 1080}}))
             return 2;
-        umgebung = QProcessEnvironment::systemEnvironment();
     }
 
     // Three WAV and three MP3 files of 20 s each, each of its own pitch.
@@ -330,15 +291,11 @@ int main(int argc, char** argv)
     QDir().mkpath(heim);
     QDir().mkpath(laufzeit);
     QFile::setPermissions(laufzeit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    umgebung.insert(QStringLiteral("HOME"), heim);
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/.local/share"));
-    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/.config"));
-    umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/.cache"));
+    QProcessEnvironment umgebung = kindUmgebung(heim);
     // No sound server: none runs in the empty runtime folder, and the one
     // named does not exist, so nothing is found and nothing is started.
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit);
     umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + ordner.filePath(QStringLiteral("kein-server")));
-    umgebung.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
     umgebung.insert(QStringLiteral("BENCH_TOENE"), toene.join(QLatin1Char('\n')));
 
     std::optional<Dauerlast> dauerlast;
@@ -348,50 +305,6 @@ int main(int argc, char** argv)
                 last ? "jeder Kern ausgelastet" : "ohne Zusatzlast");
     std::fflush(stdout);
 
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    kind.setWorkingDirectory(arbeit.path());
-    // The program's own log stays out of the figures.
-    kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    kind.setStandardErrorFile(QProcess::nullDevice());
-    kind.start(QCoreApplication::applicationFilePath(),
-               {QString::fromLatin1(kindSchalter), QString::number(qint64(minuten * 60000))});
-    // The machine's own share of the figure: the same 10 ms timer in this
-    // process, which does nothing else meanwhile, stands as long as the
-    // load lets it.
-    qint64 eigeneLuecke = 0;
-    int eigeneUeberZiel = 0;
-    qint64 eigenerTakt = jetztMs();
-    QTimer takt;
-    takt.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        const qint64 t = jetztMs();
-        eigeneLuecke = std::max(eigeneLuecke, t - eigenerTakt - 10);
-        if (t - eigenerTakt - 10 >= antwortZielMs)
-            ++eigeneUeberZiel;
-        eigenerTakt = t;
-    });
-    takt.start(10);
-    bool abgebrochen = false;
-    const int grenzeMs = int(minuten * 60000) + 180000;
-    QTimer::singleShot(grenzeMs, &app, [&] {
-        abgebrochen = true;
-        kind.kill();
-    });
-    QObject::connect(&kind, &QProcess::finished, &app, &QCoreApplication::quit);
-    app.exec();
-    takt.stop();
-    std::printf("Zum Vergleich, ein 10-ms-Takt in diesem Messprozess: laengstens %lld ms ohne Antwort; %d Mal %lld ms "
-                "oder laenger\n",
-                static_cast<long long>(eigeneLuecke), eigeneUeberZiel, static_cast<long long>(antwortZielMs));
-    if (abgebrochen) {
-        kind.waitForFinished();
-        std::printf("Das Programm endete nicht in %d s: abgebrochen\n", grenzeMs / 1000);
-        return 1;
-    }
-    if (kind.exitStatus() == QProcess::CrashExit) {
-        std::printf("Das Programm ist abgestuerzt\n");
-        return 1;
-    }
-    return kind.exitCode();
+    return kindBegleiten(app, umgebung, arbeit.path(), {QString::number(qint64(minuten * 60000))},
+                         int(minuten * 60000) + 180000, antwortZielMs);
 }

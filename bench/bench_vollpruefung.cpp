@@ -6,23 +6,18 @@
 // was written (after the window), and how late a 10 ms timer of the GUI
 // thread ran at worst meanwhile: the check runs on a worker thread once the
 // window is up, so the window is there and answers while it runs.
-#include "app/programmstart.h"
 #include "app/sicherungspruefung.h"
 #include "shell/controlwindow.h"
 
 #include "katalogfuellung.h"
 #include "steuerfenster.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +25,6 @@
 
 namespace {
 
-const char* const kindSchalter = "--kind";
 const QByteArray marke = "VOLLPRUEFUNG ";
 constexpr int kindZeitlimitMs = 300000;
 
@@ -42,51 +36,31 @@ double median(std::vector<double> werte)
 
 // In the child: notes the window's first exposure, then waits for the
 // verdict file and measures the GUI thread's timer meanwhile.
-class Beobachter : public QObject
+class Beobachter : public Fensterwache
 {
 public:
     QElapsedTimer uhr;
     QString befunde;
-    bool gezeigt = false;
     qint64 fensterMs = -1;
     qint64 zuletzt = -1;
     qint64 spaetestens = 0;
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+protected:
+    void fensterDa(ControlWindow* kontrolle) override
     {
-        ControlWindow* kontrolle = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
-        if (!kontrolle)
-            return false;
-        gezeigt = true;
         fensterMs = uhr.elapsed();
         zuletzt = fensterMs;
-        auto* takt = new QTimer(kontrolle);
-        takt->setInterval(10);
-        QObject::connect(takt, &QTimer::timeout, kontrolle, [this, kontrolle, takt] {
+        meldenUndSchliessen(kontrolle, 10, marke, [this] {
             const qint64 jetzt = uhr.elapsed();
             spaetestens = std::max(spaetestens, jetzt - zuletzt - 10);
             zuletzt = jetzt;
             if (!QFileInfo::exists(befunde) && jetzt - fensterMs < kindZeitlimitMs / 2)
-                return;
-            takt->stop();
-            std::printf("%s%lld %lld %lld\n", marke.constData(), static_cast<long long>(fensterMs),
-                        static_cast<long long>(jetzt - fensterMs), static_cast<long long>(spaetestens));
-            std::fflush(stdout);
-            kontrolle->close();
+                return QByteArray();
+            return QByteArray::number(fensterMs) + ' ' + QByteArray::number(jetzt - fensterMs) + ' '
+                   + QByteArray::number(spaetestens);
         });
-        takt->start();
-        return false;
     }
 };
-
-Beobachter* beobachter = nullptr;
-
-void beobachterEinsetzen()
-{
-    if (beobachter)
-        qApp->installEventFilter(beobachter);
-}
-Q_COREAPP_STARTUP_FUNCTION(beobachterEinsetzen)
 
 struct Start
 {
@@ -97,23 +71,10 @@ struct Start
 
 Start starten(const QString& heim)
 {
-    QProcess kind;
-    QProcessEnvironment u = kindUmgebung(heim);
-    kind.setProcessEnvironment(u);
-    kind.setStandardErrorFile(QProcess::nullDevice());
-    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
     Start s;
-    if (!kind.waitForFinished(kindZeitlimitMs)) {
-        kind.kill();
-        kind.waitForFinished();
+    const QList<QByteArray> werte = kindWerte(kindUmgebung(heim), marke, kindZeitlimitMs);
+    if (werte.isEmpty())
         return s;
-    }
-    const QByteArray ausgabe = kind.readAllStandardOutput();
-    const qsizetype stelle = ausgabe.indexOf(marke);
-    if (stelle < 0)
-        return s;
-    const QList<QByteArray> werte =
-            ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
     s.fensterMs = werte.value(0).toDouble();
     s.geprueftMs = werte.value(1).toDouble();
     s.spaetMs = werte.value(2).toDouble();
@@ -129,10 +90,7 @@ int main(int argc, char** argv)
         b.uhr.start();
         b.befunde = QDir(qEnvironmentVariable("XDG_DATA_HOME"))
                             .filePath(QStringLiteral("Lumenvia/Lumenvia/sicherungen/.vollbefunde"));
-        beobachter = &b;
-        int kindArgc = 1;
-        const int ergebnis = qMain(kindArgc, argv);
-        beobachter = nullptr;
+        const int ergebnis = programmMitWache(argv, &b);
         return b.gezeigt ? ergebnis : 4;
     }
 

@@ -137,16 +137,19 @@ void MediaLibraryView::objekteLoeschen(const QList<MediaObject>& objekte, bool m
     // A row leaves the list only when its entry really went: an object still
     // named by a setting (background or black-screen picture) is refused by
     // the table's reference and must stay visible, with that reason. Any
-    // other failure is a failed write of the catalogue and told as one.
+    // other outcome is a write of the catalogue and handed in as one: a
+    // failure is told, and a delete reaches whoever shows what the catalogue
+    // holds (an open playlist's entries of the object went with it).
     QStringList abgelehnt;
     for (const MediaObject& o : objekte) {
         Fehlschlag fehler;
-        if (datenbank->medienobjektLoeschen(o.id, &fehler))
+        const bool weg = datenbank->medienobjektLoeschen(o.id, &fehler);
+        if (weg)
             modell->objektEntfernen(o.id);
-        else if (fehler.konflikt())
+        if (!weg && fehler.konflikt())
             abgelehnt << QStringLiteral("\"%1\": %2").arg(o.titel, fehler);
         else
-            datenbank->schreibmeldung().ergebnis(false, tr("Entfernen von „%1“ aus der Bibliothek").arg(o.titel),
+            datenbank->schreibmeldung().ergebnis(weg, tr("Entfernen von „%1“ aus der Bibliothek").arg(o.titel),
                                                  fehler);
     }
     if (!abgelehnt.isEmpty())

@@ -6,10 +6,13 @@
 #include "playlist/eintragsname.h"
 #include "playlist/playlistpruefer.h"
 
+#include <QFileSystemWatcher>
 #include <QFont>
 #include <QLocale>
 #include <QTimer>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -47,6 +50,16 @@ PlaylistModel::PlaylistModel(Database* db, QObject* parent)
                 inhaltPruefen();
             });
         });
+        // A file that goes while the list is open (deleted, moved, its stick
+        // pulled) is marked at once, not when the list is read again. Several
+        // reports in one go are looked at once.
+        dateiwache = new QFileSystemWatcher(this);
+        connect(dateiwache, &QFileSystemWatcher::fileChanged, this, [this](const QString& pfad) {
+            const bool angesetzt = !gemeldeteDateien.isEmpty();
+            gemeldeteDateien.insert(pfad);
+            if (!angesetzt)
+                QTimer::singleShot(0, this, &PlaylistModel::gemeldeteDateienPruefen);
+        });
     }
 }
 
@@ -67,6 +80,52 @@ void PlaylistModel::neuLaden()
     liedAbschnitte.clear();
     ohneInhalt = gruendeLesen();
     endResetModel();
+    dateienBewachen();
+}
+
+void PlaylistModel::dateienBewachen()
+{
+    if (!dateiwache)
+        return;
+    const QStringList bisher = dateiwache->files();
+    if (!bisher.isEmpty())
+        dateiwache->removePaths(bisher);
+    // A file that is missing now cannot be watched; it is looked at again
+    // when the rows are read.
+    QSet<QString> pfade;
+    for (const PlaylistEintrag& e : std::as_const(eintraege)) {
+        if (liegtInDatei(e) && !e.dateipfad.isEmpty() && !ohneInhalt.contains(e.id))
+            pfade.insert(e.dateipfad);
+    }
+    if (!pfade.isEmpty())
+        dateiwache->addPaths(pfade.values());
+}
+
+void PlaylistModel::gemeldeteDateienPruefen()
+{
+    const QSet<QString> gemeldet = std::exchange(gemeldeteDateien, {});
+    QList<int> zeilen;
+    QList<PlaylistEintrag> betroffen;
+    for (int zeile = 0; zeile < eintraege.size(); ++zeile) {
+        if (liegtInDatei(eintraege.at(zeile)) && gemeldet.contains(eintraege.at(zeile).dateipfad)) {
+            zeilen << zeile;
+            betroffen << eintraege.at(zeile);
+        }
+    }
+    if (betroffen.isEmpty() || !datenbank)
+        return;
+    const QHash<int, QString> gruende = PlaylistPruefer(datenbank).inhaltsgruende(betroffen);
+    for (const int zeile : std::as_const(zeilen)) {
+        const int id = eintraege.at(zeile).id;
+        const QString grund = gruende.value(id);
+        if (grund == ohneInhalt.value(id))
+            continue;
+        if (grund.isEmpty())
+            ohneInhalt.remove(id);
+        else
+            ohneInhalt.insert(id, grund);
+        zeileAnkuendigen(zeile, {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+    }
 }
 
 QHash<int, QString> PlaylistModel::gruendeLesen() const

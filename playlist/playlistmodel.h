@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QSet>
 
 class Database;
+class QFileSystemWatcher;
 
 // The one-column list of the entries of one playlist, as the playlist tab
 // shows it. The rows are a snapshot of the last reload plus the model's own
@@ -55,7 +57,8 @@ public:
     // Looks again at the rows of the modules (content deleted, a module
     // hidden), and reads the rows afresh when some left with their content;
     // after every write to the catalogue it runs by itself. Files are looked
-    // at when the rows are read.
+    // at when the rows are read, and a row's file again when the system
+    // reports a change of it (deleted, moved, its drive gone).
     void inhaltPruefen();
 
     // Shows or hides the effective duration behind the names; the switch is
@@ -93,6 +96,10 @@ private:
     QVariant schrift(const PlaylistEintrag& eintrag) const;
     QVariant textfarbe(const PlaylistEintrag& eintrag) const;
     QHash<int, QString> gruendeLesen() const;
+    // Has the system report changes of the rows' files from now on.
+    void dateienBewachen();
+    // Looks again at the rows of the files reported changed since.
+    void gemeldeteDateienPruefen();
     // One dataChanged over every row, sent only when there are rows.
     void rollenAnkuendigen(const QList<int>& rollen);
     void zeileAnkuendigen(int zeile, const QList<int>& rollen);
@@ -113,4 +120,8 @@ private:
     // Why a row cannot be shown, by entry id, as of the last check.
     QHash<int, QString> ohneInhalt;
     bool pruefungAngesetzt = false;
+    // The rows' files, watched through the system's notification (never
+    // polled); the paths reported and not yet looked at.
+    QFileSystemWatcher* dateiwache = nullptr;
+    QSet<QString> gemeldeteDateien;
 };

@@ -1,5 +1,7 @@
 #include "steuerfenster.h"
 
+#include "antworttakt.h"
+#include "app/programmstart.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
@@ -17,10 +19,129 @@
 #include <QTimer>
 #include <QEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QWindow>
 
 #include <chrono>
+#include <cstdio>
+
+namespace {
+
+Fensterwache* eingesetzteWache = nullptr;
+
+// Before the program's main() builds anything on the application.
+void wacheEinsetzen()
+{
+    if (eingesetzteWache)
+        qApp->installEventFilter(eingesetzteWache);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(wacheEinsetzen)
+
+bool Fensterwache::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    ControlWindow* k = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
+    if (!k)
+        return false;
+    gezeigt = true;
+    kontrolle = k;
+    fensterDa(k);
+    return false;
+}
+
+int programmMitWache(char** argv, Fensterwache* wache)
+{
+    eingesetzteWache = wache;
+    int kindArgc = 1;
+    const int ergebnis = qMain(kindArgc, argv);
+    eingesetzteWache = nullptr;
+    return ergebnis;
+}
+
+void meldenUndSchliessen(ControlWindow* kontrolle, int taktMs, const QByteArray& marke,
+                         const std::function<QByteArray()>& schluss)
+{
+    auto* takt = new QTimer(kontrolle);
+    takt->setInterval(taktMs);
+    QObject::connect(takt, &QTimer::timeout, kontrolle, [kontrolle, takt, marke, schluss] {
+        const QByteArray zeile = schluss();
+        if (zeile.isEmpty())
+            return;
+        takt->stop();
+        std::printf("%s%s\n", marke.constData(), zeile.constData());
+        std::fflush(stdout);
+        kontrolle->close();
+    });
+    takt->start();
+}
+
+QList<QByteArray> kindWerte(const QProcessEnvironment& umgebung, const QByteArray& marke, int grenzeMs)
+{
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
+    if (!kind.waitForFinished(grenzeMs)) {
+        kind.kill();
+        kind.waitForFinished();
+        return {};
+    }
+    const QByteArray ausgabe = kind.readAllStandardOutput();
+    const qsizetype stelle = ausgabe.indexOf(marke);
+    if (stelle < 0)
+        return {};
+    return ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
+}
+
+bool kindMassEtwas(const Fensterwache& wache, const QStringList& boxen, bool fertig, const QString& fehler)
+{
+    for (const QString& box : boxen)
+        std::printf("  Meldungsfenster: %s\n", qPrintable(box));
+    if (wache.gezeigt && fertig && fehler.isEmpty())
+        return true;
+    std::printf("Misst nichts: %s\n",
+                qPrintable(fehler.isEmpty() ? QStringLiteral("das Steuerfenster erschien nicht") : fehler));
+    return false;
+}
+
+int kindBegleiten(QCoreApplication& app, const QProcessEnvironment& umgebung, const QString& arbeitsordner,
+                  const QStringList& argumente, int grenzeMs, qint64 antwortZielMs)
+{
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setWorkingDirectory(arbeitsordner);
+    // The program's own log stays out of the figures.
+    kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kindSchalter)} + argumente);
+    Antworttakt eigener(antwortZielMs);
+    eigener.starten();
+    bool abgebrochen = false;
+    QTimer::singleShot(grenzeMs, &app, [&] {
+        abgebrochen = true;
+        kind.kill();
+    });
+    QObject::connect(&kind, &QProcess::finished, &app, &QCoreApplication::quit);
+    app.exec();
+    eigener.anhalten();
+    std::printf("Zum Vergleich, ein 10-ms-Takt in diesem Messprozess: laengstens %lld ms ohne Antwort; %d Mal %lld ms "
+                "oder laenger\n",
+                static_cast<long long>(eigener.laengsteLuecke), eigener.lueckenUeberZiel,
+                static_cast<long long>(antwortZielMs));
+    if (abgebrochen) {
+        kind.waitForFinished();
+        std::printf("Das Programm endete nicht in %d s: abgebrochen\n", grenzeMs / 1000);
+        return 1;
+    }
+    if (kind.exitStatus() == QProcess::CrashExit) {
+        std::printf("Das Programm ist abgestuerzt\n");
+        return 1;
+    }
+    return kind.exitCode();
+}
 
 ControlWindow* freigelegtesSteuerfenster(QObject* objekt, QEvent* ereignis)
 {
@@ -151,7 +272,7 @@ QString listeBedienen(ControlWindow* kontrolle, PlaylistEditorView* editor, Play
     return QString();
 }
 
-bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen)
+QString bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList* boxen)
 {
     auto* boxwache = new QTimer(kontrolle);
     QObject::connect(boxwache, &QTimer::timeout, [boxen] { *boxen << meldungsfensterBeantworten(); });
@@ -160,5 +281,14 @@ bool bedienteileFinden(ControlWindow* kontrolle, Bedienteile* teile, QStringList
     teile->steuerung = kontrolle->findChild<WiedergabeSteuerungView*>();
     teile->controller = kontrolle->findChild<PlaybackController*>();
     teile->liste = teile->editor ? teile->editor->findChild<PlaylistListe*>() : nullptr;
-    return teile->editor && teile->steuerung && teile->controller && teile->liste;
+    if (teile->editor && teile->steuerung && teile->controller && teile->liste)
+        return QString();
+    return QStringLiteral("Playlist, Wiedergabefeld oder Wiedergabe nicht gefunden");
+}
+
+QString eintraegeAbwarten(PlaybackController* controller, int anzahl, int grenzeMs)
+{
+    if (abwarten([controller, anzahl] { return controller->eintragAnzahl() == anzahl; }, grenzeMs))
+        return QString();
+    return QStringLiteral("die Liste hat %1 von %2 Eintraegen").arg(controller->eintragAnzahl()).arg(anzahl);
 }

@@ -6,11 +6,11 @@
 #include "database/versvolltext.h"
 #include "support/dialogantworten.h"
 #include "support/protokollzeilen.h"
+#include "support/listenleerungen.h"
 #include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
-#include "listenleerungen.h"
 #include "zefaniatestmittel.h"
 #include "support/geschrieben.h"
 
@@ -231,27 +231,22 @@ private slots:
         QTest::addColumn<bool>("erfolg");
         QTest::addColumn<QStringList>("erwartet");
         for (const bool streifen : {true, false}) {
-            const char* art = streifen ? "strip" : "chapter";
-            const auto zeile = [&](const char* name) {
-                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(art), QLatin1String(name))))
-                         << streifen);
-            };
-            *zeile("whole psalm") << QStringLiteral("Ps 23") << true << stellen(23, 1, 6);
-            *zeile("verse range") << QStringLiteral("Psalm 23,2-4") << true << stellen(23, 2, 4);
-            *zeile("into the next chapter") << QStringLiteral("Ps 23,1-24,3") << true
-                                            << (streifen ? stellen(23, 1, 6) + stellen(24, 1, 3) : stellen(23, 1, 6));
-            *zeile("own numbering 9,25") << QStringLiteral("Ps 9,25") << true << QStringList{QStringLiteral("9,25")};
-            *zeile("own numbering 9,5") << QStringLiteral("Ps 9,5") << true << QStringList{QStringLiteral("9,5")};
-            *zeile("over the renumbered seam") << QStringLiteral("Ps 9,20-23") << true << stellen(9, 20, 23);
-            *zeile("renumbered chapter whole") << QStringLiteral("Ps 9") << true << stellen(9, 1, 39);
-            *zeile("same chapter, new verses") << QStringLiteral("Joh 3,17-18") << true << stellen(3, 17, 18);
+            streifenZeile(streifen, "whole psalm") << QStringLiteral("Ps 23") << true << stellen(23, 1, 6);
+            streifenZeile(streifen, "verse range") << QStringLiteral("Psalm 23,2-4") << true << stellen(23, 2, 4);
+            streifenZeile(streifen, "into the next chapter") << QStringLiteral("Ps 23,1-24,3") << true
+                    << (streifen ? stellen(23, 1, 6) + stellen(24, 1, 3) : stellen(23, 1, 6));
+            streifenZeile(streifen, "own numbering 9,25") << QStringLiteral("Ps 9,25") << true << QStringList{QStringLiteral("9,25")};
+            streifenZeile(streifen, "own numbering 9,5") << QStringLiteral("Ps 9,5") << true << QStringList{QStringLiteral("9,5")};
+            streifenZeile(streifen, "over the renumbered seam") << QStringLiteral("Ps 9,20-23") << true << stellen(9, 20, 23);
+            streifenZeile(streifen, "renumbered chapter whole") << QStringLiteral("Ps 9") << true << stellen(9, 1, 39);
+            streifenZeile(streifen, "same chapter, new verses") << QStringLiteral("Joh 3,17-18") << true << stellen(3, 17, 18);
             // A refused reference leaves no verse selected: the one selected
             // before is not what the operator typed.
-            *zeile("book missing") << QStringLiteral("Jes 1") << false << QStringList();
-            *zeile("unreadable") << QStringLiteral("xyz") << false << QStringList();
-            *zeile("empty") << QString() << false << QStringList();
-            *zeile("verse beyond the chapter") << QStringLiteral("Joh 3,50") << false << QStringList();
-            *zeile("chapter only stored") << QStringLiteral("Ps 10") << false << QStringList();
+            streifenZeile(streifen, "book missing") << QStringLiteral("Jes 1") << false << QStringList();
+            streifenZeile(streifen, "unreadable") << QStringLiteral("xyz") << false << QStringList();
+            streifenZeile(streifen, "empty") << QString() << false << QStringList();
+            streifenZeile(streifen, "verse beyond the chapter") << QStringLiteral("Joh 3,50") << false << QStringList();
+            streifenZeile(streifen, "chapter only stored") << QStringLiteral("Ps 10") << false << QStringList();
         }
     }
 
@@ -304,15 +299,10 @@ private slots:
         QTest::addColumn<int>("kapitelGeleert");
         QTest::addColumn<int>("verseGeleert");
         for (const bool streifen : {true, false}) {
-            const char* art = streifen ? "strip" : "chapter";
-            const auto zeile = [&](const char* name) {
-                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(art), QLatin1String(name))))
-                         << streifen);
-            };
-            *zeile("same chapter") << QStringLiteral("Joh 3,17-18") << 0 << 0;
-            *zeile("same book, chapter outside") << QStringLiteral("Joh 1,2") << 0 << 1;
-            *zeile("other book, not its first chapter") << QStringLiteral("Ps 23") << 1 << 1;
-            *zeile("other book, its first chapter") << QStringLiteral("Ps 1") << 1 << 1;
+            streifenZeile(streifen, "same chapter") << QStringLiteral("Joh 3,17-18") << 0 << 0;
+            streifenZeile(streifen, "same book, chapter outside") << QStringLiteral("Joh 1,2") << 0 << 1;
+            streifenZeile(streifen, "other book, not its first chapter") << QStringLiteral("Ps 23") << 1 << 1;
+            streifenZeile(streifen, "other book, its first chapter") << QStringLiteral("Ps 1") << 1 << 1;
         }
     }
 
@@ -333,9 +323,7 @@ private slots:
         QCOMPARE(tab.gewaehlt(), QStringList{QStringLiteral("3,16")});
         Listenleerungen geleert(tab.view);
         QVERIFY(tab.view.schnellsucheAusfuehren(eingabe));
-        QCOMPARE(geleert.buecher.count(), 0);
-        QCOMPARE(geleert.kapitel.count(), kapitelGeleert);
-        QCOMPARE(geleert.verse.count(), verseGeleert);
+        QCOMPARE(geleert.anzahlen(), (QList<int>{0, kapitelGeleert, verseGeleert}));
         QVERIFY(!tab.gewaehlt().isEmpty());
         QCOMPARE(tab.gewaehlt().first().section(QLatin1Char(','), 0, 0), eingabe.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0));
     }

@@ -3,9 +3,9 @@
 #include "bible/versumbruchzeichner.h"
 #include "database/database.h"
 #include "database/transaktion.h"
+#include "support/listenleerungen.h"
 #include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
-#include "listenleerungen.h"
 #include "zefaniatestmittel.h"
 #include "support/geschrieben.h"
 
@@ -638,14 +638,9 @@ private slots:
         QTest::addColumn<int>("kapitelGeleert");
         QTest::addColumn<int>("verseGeleert");
         for (const bool streifen : {true, false}) {
-            const char* art = streifen ? "strip" : "chapter";
-            const auto zeile = [&](const char* name) {
-                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(art), QLatin1String(name))))
-                         << streifen);
-            };
-            *zeile("same chapter") << 43 << 3 << 0 << (streifen ? 0 : 1);
-            *zeile("same book, other chapter") << 43 << 6 << 0 << 1;
-            *zeile("other book") << 19 << 2 << 1 << 1;
+            streifenZeile(streifen, "same chapter") << 43 << 3 << 0 << (streifen ? 0 : 1);
+            streifenZeile(streifen, "same book, other chapter") << 43 << 6 << 0 << 1;
+            streifenZeile(streifen, "other book") << 19 << 2 << 1 << 1;
         }
     }
 
@@ -666,9 +661,7 @@ private slots:
         QCOMPARE(tab.gewaehlteStellen(), (QList<QPair<int, int>>{{3, 16}}));
         Listenleerungen geleert(tab.view);
         tab.view.werkUndPositionSpringen(werk, buch, kapitel, 7);
-        QCOMPARE(geleert.buecher.count(), 0);
-        QCOMPARE(geleert.kapitel.count(), kapitelGeleert);
-        QCOMPARE(geleert.verse.count(), verseGeleert);
+        QCOMPARE(geleert.anzahlen(), (QList<int>{0, kapitelGeleert, verseGeleert}));
         // What the operator sees is the same as after a fresh fill.
         QCOMPARE(tab.buecher()->currentItem()->data(Qt::UserRole).toInt(), buch);
         QCOMPARE(tab.kapitelMarkiert(), kapitel);

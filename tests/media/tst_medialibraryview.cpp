@@ -6,6 +6,7 @@
 #include "database/schreibmeldung.h"
 #include "media/importbericht.h"
 #include "media/medienordnerbaummodel.h"
+#include "playlist/playlistmodel.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -859,8 +860,21 @@ private slots:
         QFETCH(int, antwort);
         QFETCH(QStringList, uebrig);
         Umgebung u;
+        // An evening's playlist of the three is open meanwhile.
+        const int liste = u.t->playlistErstellen(QStringLiteral("Abend"));
+        QVERIFY(liste >= 0);
         for (const char* t : {"A", "B", "C"})
-            u.objekt(QString::fromLatin1(t));
+            QVERIFY(u.t->playlistEintragHinzufuegen(liste, u.objekt(QString::fromLatin1(t))) >= 0);
+        PlaylistModel playlist(&u.t.db());
+        playlist.playlistWechseln(liste);
+        const auto playlistTitel = [&] {
+            QStringList titel;
+            for (int zeile = 0; zeile < playlist.rowCount(); ++zeile)
+                titel << u.t->medienobjektLaden(playlist.index(zeile).data(PlaylistModel::MedienobjektIdRolle).toInt())
+                                 .titel;
+            return titel;
+        };
+        QCOMPARE(playlistTitel(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         u.kind<QComboBox>("sortierung")->setCurrentIndex(0);
         u.gezeigt();
         u.auswaehlen(ausgewaehlt);
@@ -881,6 +895,9 @@ private slots:
             gespeichert << o.titel;
         gespeichert.sort();
         QCOMPARE(gespeichert, uebrig);
+        // The entries of what went leave the open playlist at once, not only
+        // when it is read again.
+        QTRY_COMPARE(playlistTitel(), uebrig);
     }
 
     // An object the database refuses to delete (here the configured

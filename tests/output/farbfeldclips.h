@@ -30,6 +30,20 @@
 
 namespace Farbfeldclips {
 
+// The names the clip tables write their kinds with, as ffmpeg takes them:
+// encoders, colour matrices, ranges and containers.
+namespace Kodiernamen {
+inline const QString x264 = QStringLiteral("libx264");
+inline const QString x265 = QStringLiteral("libx265");
+inline const QString vp9 = QStringLiteral("libvpx-vp9");
+inline const QString bt709 = QStringLiteral("bt709");
+inline const QString bt601 = QStringLiteral("bt601");
+inline const QString tv = QStringLiteral("tv");
+inline const QString pc = QStringLiteral("pc");
+inline const QString mp4 = QStringLiteral("mp4");
+inline const QString webm = QStringLiteral("webm");
+} // namespace Kodiernamen
+
 // The four fields of every clip (top left, top right, bottom left, bottom
 // right), as the shared clip maker paints them.
 inline QColor feld(int i)
@@ -187,6 +201,16 @@ private:
     QHash<QString, QString> clips;
     QHash<QString, QImage> referenzen;
 };
+
+// What a table's tests need before their first row: the clips' folder, and
+// ffmpeg and GStreamer's own player to make the clips and their references
+// (without them every row is skipped). Fails or skips the running test.
+inline void vorratPruefen(const Clipvorrat& vorrat)
+{
+    QVERIFY(vorrat.bereit());
+    if (!Anzeigetest::ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
+        QSKIP("ffmpeg oder gst-launch-1.0 fehlt");
+}
 
 // The clip of kind `art` on the output window on `schirm`: its picture,
 // in the reference's shape as large as the screen holds it, in the middle,

@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
@@ -39,11 +38,7 @@ QHash<QString, Clipart> arten()
 {
     QHash<QString, Clipart> a;
     const auto art = [&](const QString& name, const Clipart& c) { a.insert(name, c); };
-    const QString x264 = QStringLiteral("libx264"), x265 = QStringLiteral("libx265"),
-                  vp9 = QStringLiteral("libvpx-vp9");
-    const QString bt709 = QStringLiteral("bt709"), bt601 = QStringLiteral("bt601");
-    const QString tv = QStringLiteral("tv"), pc = QStringLiteral("pc");
-    const QString mp4 = QStringLiteral("mp4"), webm = QStringLiteral("webm");
+    using namespace Kodiernamen;
     const QSize sd(320, 240), handy(640, 360), pal(720, 576);
     art(QStringLiteral("H.264 4:2:0 8 bit, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 0, mp4, true));
     art(QStringLiteral("H.264 4:2:0 8 bit, untagged"), k(x264, QStringLiteral("yuv420p"), {}));
@@ -114,12 +109,7 @@ class TstVideobildformate : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(vorrat.bereit());
-        if (!ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
-            QSKIP("ffmpeg oder gst-launch-1.0 fehlt");
-    }
+    void initTestCase() { vorratPruefen(vorrat); }
 
     // A frame turned by its stream is drawn turned clockwise by that angle,
     // mirrored first where the stream says so; its shape follows the

@@ -14,7 +14,6 @@
 
 #include <QList>
 #include <QMetaObject>
-#include <QStandardPaths>
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -30,11 +29,7 @@ QHash<QString, Clipart> arten()
 {
     QHash<QString, Clipart> a;
     const auto art = [&](const QString& name, const Clipart& c) { a.insert(name, c); };
-    const QString x264 = QStringLiteral("libx264"), x265 = QStringLiteral("libx265"),
-                  vp9 = QStringLiteral("libvpx-vp9");
-    const QString bt709 = QStringLiteral("bt709"), bt601 = QStringLiteral("bt601");
-    const QString tv = QStringLiteral("tv");
-    const QString mp4 = QStringLiteral("mp4"), webm = QStringLiteral("webm");
+    using namespace Kodiernamen;
     // Every size a decoder gives: odd widths and heights, of heights 1 and
     // 3 modulo 4 (Qt lays out frames of the two unlike GStreamer), in
     // 4:2:0, 4:2:2 and 10 bit, as far as ffmpeg encodes them.
@@ -70,12 +65,7 @@ class TstVideobildgroessen : public QObject
     Clipvorrat vorrat{arten()};
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(vorrat.bereit());
-        if (!ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
-            QSKIP("ffmpeg oder gst-launch-1.0 fehlt");
-    }
+    void initTestCase() { vorratPruefen(vorrat); }
 
     void aufDemProjektor_data()
     {

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -389,6 +390,44 @@ private slots:
         QCOMPARE(farbe(3).value<QColor>(), QColor(Qt::blue));
         m.zeilenFarbenSetzen(Qt::red, Qt::green, Qt::blue);
         QCOMPARE(geaendert.size(), 1);
+    }
+
+    // A file that goes while the list is open is struck through with the
+    // reason as soon as the system reports it, without the list being read
+    // again; the other rows stay as they are.
+    void dateiGehtWaehrendOffen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("deleted") << QStringLiteral("loeschen");
+        QTest::newRow("moved away") << QStringLiteral("verschieben");
+        QTest::newRow("folder removed") << QStringLiteral("ordner");
+    }
+    void dateiGehtWaehrendOffen()
+    {
+        QFETCH(QString, weg);
+        Liste l;
+        QVERIFY(l.eintrag(Medientyp::Video, QStringLiteral("Film")) > 0);
+        QVERIFY(l.eintrag(Medientyp::Standbild, QStringLiteral("Bild")) > 0);
+        PlaylistModel m(&l.t.db());
+        m.playlistWechseln(l.playlist);
+        const auto durchgestrichen = [&m](int zeile) {
+            return m.data(m.index(zeile), Qt::FontRole).value<QFont>().strikeOut();
+        };
+        QVERIFY(!durchgestrichen(0));
+        QVERIFY(!durchgestrichen(1));
+        const QString film = l.dateien.filePath(QStringLiteral("Film"));
+        if (weg == QLatin1String("loeschen")) {
+            QVERIFY(QFile::remove(film));
+        } else if (weg == QLatin1String("verschieben")) {
+            QVERIFY(QFile::rename(film, l.dateien.filePath(QStringLiteral("Film verschoben"))));
+        } else {
+            QVERIFY(QFile::remove(l.dateien.filePath(QStringLiteral("Bild"))));
+            QVERIFY(QDir(l.dateien.path()).removeRecursively());
+        }
+        QTRY_VERIFY(durchgestrichen(0));
+        QVERIFY2(m.data(m.index(0), Qt::ToolTipRole).toString().contains(QStringLiteral("Die Datei liegt nicht mehr unter")),
+                 qPrintable(m.data(m.index(0), Qt::ToolTipRole).toString()));
+        QCOMPARE(durchgestrichen(1), weg == QLatin1String("ordner"));
     }
 
     // A hidden module's rows return to normal once the setting is read again.

@@ -136,7 +136,6 @@ struct Abend
             engine->stoppen();
     }
 
-    void neuOeffnen() { fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(liste); }
     QModelIndex zeile(int nummer) const { return zeilen->model()->index(nummer, 0); }
     bool durchgestrichen(int nummer) const { return zeile(nummer).data(Qt::FontRole).value<QFont>().strikeOut(); }
 
@@ -210,13 +209,11 @@ private slots:
         }
 
         // The playlist shows the entry whole until its content goes; then
-        // struck through, with the reason. A file gone behind the program's
-        // back shows when the playlist is read again.
+        // struck through, with the reason, without being read again: a file
+        // gone behind the program's back as well.
         QVERIFY(!a.durchgestrichen(1));
         if (ursache != spielbar) {
             QVERIFY(wegnehmen(a.z.t.db(), art, ursache, a.eintrag));
-            if (ursache == dateiFehlt)
-                a.neuOeffnen();
             QTRY_VERIFY(a.durchgestrichen(1));
             QVERIFY2(a.zeile(1).data(Qt::ToolTipRole).toString().contains(grund),
                      qPrintable(a.zeile(1).data(Qt::ToolTipRole).toString()));
