@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -169,4 +170,31 @@ DisplayWindow* sichtbaresAusgabefenster()
             return a;
     }
     return nullptr;
+}
+
+QImage vorherStandbild(const QSize& groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(QColor(30, 40, 120));
+    QPainter maler(&bild);
+    maler.fillRect(groesse.width() / 4, groesse.height() / 4, groesse.width() / 2, groesse.height() / 2,
+                   QColor(220, 180, 40));
+    return bild;
+}
+
+QList<QByteArray> kindErgebnis(const QString& programm, const QStringList& argumente, const QByteArray& marke)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programm, argumente);
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    const QByteArray aus = p.readAllStandardOutput();
+    const qsizetype stelle = aus.indexOf(marke);
+    if (stelle < 0)
+        return {};
+    return aus.mid(stelle + marke.size()).trimmed().split(' ');
 }
