@@ -322,11 +322,9 @@ int main(int argc, char** argv)
                     abweichung.push_back(std::fabs(l.abweichung));
                     bei.push_back(l.laengsterBei);
                 }
-                const QString zeile = QStringLiteral("%1 %2, %3:")
-                                          .arg(gross ? QStringLiteral("3840x2160") : QStringLiteral("1920x1080"),
-                                               mitLast ? QStringLiteral("mit Last") : QStringLiteral("ruhig"),
-                                               p == 0 ? QStringLiteral("dieses")
-                                                      : QFileInfo(programme.at(p)).fileName());
+                const QString zeile = zeilenkopf(gross, mitLast,
+                                                 p == 0 ? QStringLiteral("dieses")
+                                                        : QFileInfo(programme.at(p)).fileName());
                 if (erstes.empty()) {
                     std::printf("%-48s FEHLER: nichts gemessen (%d ohne Ton)\n", qPrintable(zeile), ohneTon);
                     continue;

@@ -285,13 +285,9 @@ int main(int argc, char** argv)
                     stand2.push_back(l.stand2);
                     sprung2.push_back(l.sprung2);
                 }
-                const QString zeile = QStringLiteral("%1 %2, %3:").arg(uhd ? QStringLiteral("3840x2160")
-                                                                             : QStringLiteral("1920x1080"),
-                                                                         last ? QStringLiteral("mit Last")
-                                                                              : QStringLiteral("ruhig"),
-                                                                         art == QLatin1String("programm")
-                                                                             ? QStringLiteral("Programm")
-                                                                             : QStringLiteral("nackter Spieler"));
+                const QString zeile = zeilenkopf(uhd, last,
+                                                 art == QLatin1String("programm") ? QStringLiteral("Programm")
+                                                                                  : QStringLiteral("nackter Spieler"));
                 if (erst.empty()) {
                     std::printf("%-42s FEHLER: kein bewegtes Bild (%d verworfen)\n", qPrintable(zeile), verworfen);
                     continue;

@@ -198,3 +198,9 @@ QList<QByteArray> kindErgebnis(const QString& programm, const QStringList& argum
         return {};
     return aus.mid(stelle + marke.size()).trimmed().split(' ');
 }
+
+QString zeilenkopf(bool uhd, bool last, const QString& wer)
+{
+    return QStringLiteral("%1 %2, %3:").arg(uhd ? QStringLiteral("3840x2160") : QStringLiteral("1920x1080"),
+                                            last ? QStringLiteral("mit Last") : QStringLiteral("ruhig"), wer);
+}

@@ -78,6 +78,9 @@ bool videobenchBereit();
 
 double medianVon(std::vector<double> werte);
 
+// The head of a result row: "3840x2160 mit Last, <wer>:".
+QString zeilenkopf(bool uhd, bool last, const QString& wer);
+
 // The still a go-live leaves: blue with a yellow middle, at `groesse`.
 QImage vorherStandbild(const QSize& groesse);
 
