@@ -32,8 +32,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMediaPlayer>
-#include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -87,16 +85,6 @@ struct Bildfolge
     double uebersprungen() const { return qMax(0.0, double(groessterSprungUs) / bildDauerUs - 1.0); }
 };
 
-QImage standbild(const QSize& groesse)
-{
-    QImage bild(groesse, QImage::Format_RGB32);
-    bild.fill(QColor(30, 40, 120));
-    QPainter maler(&bild);
-    maler.fillRect(groesse.width() / 4, groesse.height() / 4, groesse.width() / 2, groesse.height() / 2,
-                   QColor(220, 180, 40));
-    return bild;
-}
-
 // One go-live: the call, the first frame on `senke`, then the projector
 // checked. Returns the time to the first frame, or -1 (printed why).
 double einmal(QWidget* fenster, QVideoSink* senke, const QImage& vorher, const std::function<void()>& starten,
@@ -136,7 +124,7 @@ int kind(const QString& art, const QSize& groesse, const QString& video, const Q
     // when one runs.
     Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
     const QRect platz(0, 0, groesse.width(), groesse.height());
-    const QImage vorher = standbild(groesse);
+    const QImage vorher = vorherStandbild(groesse);
     Bildfolge folge;
     double erst = -1;
     double zweit = -1;
@@ -231,21 +219,10 @@ struct Lauf
 Lauf kindStarten(const QString& programm, const QString& art, const QSize& groesse, const QString& video,
                  const QString& bild)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(programm, {QStringLiteral("--kind"), art, QString::number(groesse.width()),
-                       QString::number(groesse.height()), video, bild});
     Lauf l;
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-        return l;
-    }
-    const QByteArray aus = p.readAllStandardOutput();
-    const qsizetype stelle = aus.indexOf(marke);
-    if (stelle < 0)
-        return l;
-    const QList<QByteArray> w = aus.mid(stelle + marke.size()).trimmed().split(' ');
+    const QList<QByteArray> w = kindErgebnis(programm, {QStringLiteral("--kind"), art, QString::number(groesse.width()),
+                                                       QString::number(groesse.height()), video, bild},
+                                             marke);
     if (w.size() < 6)
         return l;
     l = Lauf{w[0].toDouble(), w[1].toDouble(), w[2].toDouble(), w[3].toDouble(), w[4].toDouble(), w[5].toDouble()};
@@ -279,8 +256,8 @@ int main(int argc, char** argv)
         std::printf("ffmpeg fehlt oder scheiterte - keine Messung\n");
         return 2;
     }
-    standbild(QSize(1920, 1080)).save(b1080, "JPEG", 90);
-    standbild(QSize(3840, 2160)).save(b2160, "JPEG", 90);
+    vorherStandbild(QSize(1920, 1080)).save(b1080, "JPEG", 90);
+    vorherStandbild(QSize(3840, 2160)).save(b2160, "JPEG", 90);
     const int kerne = QThread::idealThreadCount();
     std::printf("Live bis zum ersten Bild auf dem Beamer (Median aus %d Laeufen, jeder in einem eigenen Prozess); "
                 "Stand/Sprung: in den ersten 3 s nach dem ersten Bild\n",
@@ -308,13 +285,9 @@ int main(int argc, char** argv)
                     stand2.push_back(l.stand2);
                     sprung2.push_back(l.sprung2);
                 }
-                const QString zeile = QStringLiteral("%1 %2, %3:").arg(uhd ? QStringLiteral("3840x2160")
-                                                                             : QStringLiteral("1920x1080"),
-                                                                         last ? QStringLiteral("mit Last")
-                                                                              : QStringLiteral("ruhig"),
-                                                                         art == QLatin1String("programm")
-                                                                             ? QStringLiteral("Programm")
-                                                                             : QStringLiteral("nackter Spieler"));
+                const QString zeile = zeilenkopf(uhd, last,
+                                                 art == QLatin1String("programm") ? QStringLiteral("Programm")
+                                                                                  : QStringLiteral("nackter Spieler"));
                 if (erst.empty()) {
                     std::printf("%-42s FEHLER: kein bewegtes Bild (%d verworfen)\n", qPrintable(zeile), verworfen);
                     continue;

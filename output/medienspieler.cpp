@@ -264,6 +264,12 @@ struct Medienspieler::Werk
         // The buffer last handed on: a pause prerolls the sink on the
         // buffer it already showed, which is no new frame.
         GstClockTime zuletzt = GST_CLOCK_TIME_NONE;
+        // The sink prerolled on the buffer last seen: once the stream plays
+        // the sink renders that buffer again as its first sample, whose
+        // picture is on the sink already (or kept for the pass it belongs
+        // to). Handed on again, it was one more picture to copy and draw at
+        // the moment the stream starts.
+        bool nachVorbild = false;
         // Whether a picture no frame could be made of has been told.
         bool unlesbarGemeldet = false;
         // The pictures of a pass made ready ahead are kept from the sink
@@ -368,9 +374,13 @@ struct Medienspieler::Werk
     {
         auto* bezug = static_cast<Senkenbezug*>(daten);
         if (GstSample* probe = gst_app_sink_pull_sample(senke)) {
-            if (GstBuffer* puffer = gst_sample_get_buffer(probe))
-                bezug->zuletzt = GST_BUFFER_PTS(puffer);
-            bezug->werk->bildLiefern(*bezug, probe);
+            GstBuffer* puffer = gst_sample_get_buffer(probe);
+            const GstClockTime zeit = puffer ? GST_BUFFER_PTS(puffer) : GST_CLOCK_TIME_NONE;
+            const bool schonDa = std::exchange(bezug->nachVorbild, false) && zeit != GST_CLOCK_TIME_NONE
+                && zeit == bezug->zuletzt;
+            bezug->zuletzt = zeit;
+            if (!schonDa)
+                bezug->werk->bildLiefern(*bezug, probe);
             gst_sample_unref(probe);
         }
         return GST_FLOW_OK;
@@ -398,6 +408,7 @@ struct Medienspieler::Werk
             else if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
                 bezug->werk->bildLiefern(*bezug, probe);
             bezug->zuletzt = zeit;
+            bezug->nachVorbild = true;
             gst_sample_unref(probe);
         }
         return GST_FLOW_OK;
@@ -771,8 +782,8 @@ bool Medienspieler::Werk::folgeUebernehmen()
     folgeSuche = GST_SEQNUM_INVALID;
     folgeBereit = false;
     // Its pictures reach the sink from now on. The first, decoded while it
-    // prerolled, goes at once (the sink does not hand it on again when it
-    // plays), before its streaming threads run.
+    // prerolled, goes at once (its sink renders it again when it plays, and
+    // that is not handed on), before its streaming threads run.
     if (GstSample* erstes = bezug->vorbildNehmen()) {
         bezug->verborgen.store(false);
         bildLiefern(*bezug, erstes);

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -169,4 +170,37 @@ DisplayWindow* sichtbaresAusgabefenster()
             return a;
     }
     return nullptr;
+}
+
+QImage vorherStandbild(const QSize& groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(QColor(30, 40, 120));
+    QPainter maler(&bild);
+    maler.fillRect(groesse.width() / 4, groesse.height() / 4, groesse.width() / 2, groesse.height() / 2,
+                   QColor(220, 180, 40));
+    return bild;
+}
+
+QList<QByteArray> kindErgebnis(const QString& programm, const QStringList& argumente, const QByteArray& marke)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programm, argumente);
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    const QByteArray aus = p.readAllStandardOutput();
+    const qsizetype stelle = aus.indexOf(marke);
+    if (stelle < 0)
+        return {};
+    return aus.mid(stelle + marke.size()).trimmed().split(' ');
+}
+
+QString zeilenkopf(bool uhd, bool last, const QString& wer)
+{
+    return QStringLiteral("%1 %2, %3:").arg(uhd ? QStringLiteral("3840x2160") : QStringLiteral("1920x1080"),
+                                            last ? QStringLiteral("mit Last") : QStringLiteral("ruhig"), wer);
 }

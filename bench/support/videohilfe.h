@@ -77,3 +77,14 @@ bool anzeigeVorhanden();
 bool videobenchBereit();
 
 double medianVon(std::vector<double> werte);
+
+// The head of a result row: "3840x2160 mit Last, <wer>:".
+QString zeilenkopf(bool uhd, bool last, const QString& wer);
+
+// The still a go-live leaves: blue with a yellow middle, at `groesse`.
+QImage vorherStandbild(const QSize& groesse);
+
+// Runs `programm` with `argumente` as a child (its errors passed through)
+// for at most three minutes; the words of its output after `marke`, empty
+// when it did not end in time or printed no such line.
+QList<QByteArray> kindErgebnis(const QString& programm, const QStringList& argumente, const QByteArray& marke);
