@@ -144,7 +144,7 @@ inline void letzteHeileBleibt(Moment moment, bool hinterDemHinweis, bool unterLa
     // taken and makes none: on the real clock this start waits for the
     // next second after the newest backup's name.
     if (!uhrSteht)
-        sekundeNachDerNeuestenSicherung(welt);
+        QVERIFY(sekundeNachDerNeuestenSicherung(welt));
     protokoll = kurzerStart(welt, u, Moment::AlleBeurteilt);
     QVERIFY2(protokoll.contains(angelegt), qPrintable(protokoll));
     QVERIFY2(QFileInfo::exists(heile), qPrintable(protokoll));

@@ -67,15 +67,22 @@ bool laufEintragen(const QString& pfad, int nummer)
                                              .arg(nummer));
 }
 
-void sekundeNachDerNeuestenSicherung(const Umgebung& welt)
+bool sekundeNachDerNeuestenSicherung(const Umgebung& welt, int fristMs)
 {
     QStringList namen = dateinamen(welt.sicherungen()).filter(QRegularExpression(QStringLiteral("^vesperon_")));
     std::sort(namen.begin(), namen.end());
     const QString neueste = namen.isEmpty() ? QString() : namen.last();
-    while (QStringLiteral("vesperon_%1.sqlite3")
-                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
-           <= neueste)
-        QTest::qWait(50);
+    const auto jetzt = [] {
+        return QStringLiteral("vesperon_%1.sqlite3")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    };
+    if (QTest::qWaitFor([&] { return jetzt() > neueste; }, fristMs))
+        return true;
+    // A name the clock does not reach: a backup named in the future, or a
+    // clock that stands.
+    qWarning().noquote() << "Die neueste Sicherung" << neueste << "liegt nach" << fristMs << "ms noch vor der Uhr:"
+                         << jetzt();
+    return false;
 }
 
 bool mittenAbbrechen(const QString& pfad)

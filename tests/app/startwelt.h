@@ -192,8 +192,9 @@ bool laufEintragen(const QString& pfad, int nummer);
 
 // Waits until a start now would name its backup after every backup of
 // `welt`: backups are named by the second of their start, and one whose
-// name is taken is not made.
-void sekundeNachDerNeuestenSicherung(const Umgebung& welt);
+// name is taken is not made. False, told, when the clock has not passed the
+// newest name within `fristMs` (a backup named in the future).
+[[nodiscard]] bool sekundeNachDerNeuestenSicherung(const Umgebung& welt, int fristMs = 10000);
 
 // Runs a large change on the catalogue at `pfad` and kills it in its middle:
 // the file holds half-written pages, its journal lies beside it.

@@ -1,8 +1,8 @@
 // Starts ended by SIGTERM (a logout, the power button) before their check
 // of the backups is through, on a catalogue gone silently wrong after its
 // last sound backup: the backup that holds it right survives them all.
-// Each start is ended at a moment the program shows: what it prints, and
-// the verdicts it writes.
+// Each start is ended at a moment the program shows: what it prints. Ended
+// once its own backup has its verdict: tst_kurzstartsnachurteil.
 
 #include "kurzstartwelt.h"
 
@@ -22,10 +22,6 @@ private slots:
         QTest::addColumn<Moment>("moment");
         QTest::addColumn<bool>("hinterDemHinweis");
         QTest::addColumn<bool>("unterLast");
-        // The commonest: the computer shut down soon after the start, the
-        // window up, the check still at the older backups.
-        QTest::newRow("eigene beurteilt, Fenster offen") << Moment::NeuesteBeurteilt << false << false;
-        QTest::newRow("eigene beurteilt, hinter dem Hinweis") << Moment::NeuesteBeurteilt << true << false;
         QTest::newRow("sofort") << Moment::Sofort << true << false;
         QTest::newRow("nach der Sicherung") << Moment::Sicherung << true << false;
         QTest::newRow("nach der Sicherung, unter Last") << Moment::Sicherung << true << true;

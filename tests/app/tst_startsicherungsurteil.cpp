@@ -65,7 +65,8 @@ QString sicherungAnlegen(const QString& katalog, const QString& datenordner, int
 // it did.
 bool gekillterStart(const Umgebung& welt)
 {
-    sekundeNachDerNeuestenSicherung(welt);
+    if (!sekundeNachDerNeuestenSicherung(welt))
+        return false;
     QProcessEnvironment u = welt.umgebung(QStringLiteral("1"));
     u.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), welt.pfad(QStringLiteral("nie")));
     QProcess p;
@@ -224,6 +225,21 @@ private slots:
         QCOMPARE(Sicherungspruefung::neuesteVollHeile(datenordner), heile);
         QVERIFY(QFileInfo::exists(eigene));
         QCOMPARE(sicherungenIn(datenordner).size(), danach);
+    }
+
+    // The wait for the second after the newest backup is bounded: a backup
+    // named in the future fails it with that name instead of holding the
+    // test; one of a past second is passed at once.
+    void sekundeNachDerNeuestenSicherungBegrenzt()
+    {
+        Umgebung welt;
+        const QDir sicherungen(welt.sicherungen());
+        QVERIFY(dateiSchreiben(sicherungen.filePath(QStringLiteral("vesperon_20260101-080000.sqlite3")), "alt"));
+        QVERIFY(sekundeNachDerNeuestenSicherung(welt));
+        QVERIFY(dateiSchreiben(sicherungen.filePath(QStringLiteral("vesperon_29991231-235959.sqlite3")), "kuenftig"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Die neueste Sicherung vesperon_29991231-235959\\.sqlite3 ")));
+        QVERIFY(!sekundeNachDerNeuestenSicherung(welt, 200));
     }
 };
 

@@ -16,6 +16,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <initializer_list>
+
 namespace vollpruefungswelt {
 
 enum class Schaden {
@@ -154,12 +156,24 @@ Q_DECLARE_METATYPE(vollpruefungswelt::Schaden)
 
 namespace vollpruefungswelt {
 
-inline void schaeden()
+// The rows of the damages `auswahl` (every damage when not given).
+inline void schaeden(std::initializer_list<Schaden> auswahl = {Schaden::FremdeSeite, Schaden::AltesStichwort,
+                                                               Schaden::AltesLied})
 {
     QTest::addColumn<Schaden>("schaden");
-    QTest::newRow("Seite einer anderen Tabelle") << Schaden::FremdeSeite;
-    QTest::newRow("aelterer Stand der Stichwortseite") << Schaden::AltesStichwort;
-    QTest::newRow("aelterer Stand der Liedseite") << Schaden::AltesLied;
+    for (const Schaden schaden : auswahl) {
+        switch (schaden) {
+        case Schaden::FremdeSeite:
+            QTest::newRow("Seite einer anderen Tabelle") << schaden;
+            break;
+        case Schaden::AltesStichwort:
+            QTest::newRow("aelterer Stand der Stichwortseite") << schaden;
+            break;
+        case Schaden::AltesLied:
+            QTest::newRow("aelterer Stand der Liedseite") << schaden;
+            break;
+        }
+    }
 }
 
 // A start on the sound catalogue whose window stays until its backup's

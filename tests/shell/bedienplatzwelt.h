@@ -953,3 +953,15 @@ inline void laptopMitProjektor(const QString& ordner)
     }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(pfad));
 }
+
+// Runs the test class `T` on that laptop with its projector: the main
+// function of a laptop test.
+template <class T>
+int aufDemLaptopAusfuehren(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    laptopMitProjektor(konfiguration.path());
+    QApplication app(argc, argv);
+    T test;
+    return QTest::qExec(&test, argc, argv);
+}

@@ -2,86 +2,12 @@
 // laptop with a projector (1280 x 720 operator screen, 1920 x 1080
 // projector): every team and every task column readable and reachable at
 // every window size and in every language, clicks landing on the team under
-// the pointer, six whole rows with the strip open.
+// the pointer. The task headers' share of the width (tst_quizaufgabenkoepfe,
+// tst_quizaufgabenkoepfemaximiert), the Russian evening (tst_quizrussisch),
+// ten teams at every operator scale (tst_quizzehnteams) and six whole rows
+// with the strip open (tst_quizstreifen) are programs of their own.
 
-#include "bedienplatzwelt.h"
-
-namespace {
-
-// The table scrolls sideways only where its task columns cannot all stand
-// beside the names, the points and the bonus buttons at the least width
-// that tells a task: its first letter and its points whole, painted bold as
-// in the current column (in the section's padding too), and the state of a
-// cell. Then every task column has that width. Empty when so, else what is
-// wrong.
-// The width a task column keeps so that its header tells its task apart:
-// the start of its name that no other task shares (beyond a blank, the next
-// word's first letter), painted bold, with "…" where it is cut.
-int unterscheidendeBreite(PunkteTabellenKopf* kopf, const QString& name, const QStringList& alle)
-{
-    const int noetig = PunkteTabellenKopf::eigenerAnfang(name, alle);
-    if (noetig >= name.size())
-        return kopf->engsteBreiteFuer(name);
-    return kopf->breiteFuer(name.left(noetig) + QChar(0x2026));
-}
-
-QStringList aufgabenNamen(QTableWidget* tabelle)
-{
-    QStringList namen;
-    for (int spalte = 1; spalte <= tabelle->columnCount() - 2; ++spalte)
-        namen << tabelle->horizontalHeaderItem(spalte)->text().section(QLatin1Char('\n'), 0, 0);
-    return namen;
-}
-
-QString scrolltNurWennNoetig(QTableWidget* tabelle)
-{
-    if (tabelle->horizontalScrollBar()->maximum() == 0)
-        return QString();
-    auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
-    QFont fett = kopf->font();
-    fett.setBold(true);
-    const int zellRand = 2 * (tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabelle) + 1) + 2;
-    int lesbar = std::max(kopf->minimumSectionSize(),
-                          static_cast<int>(std::ceil(QFontMetricsF(fett).horizontalAdvance(QStringLiteral("✓⏳"))))
-                                  + zellRand);
-    const int n = tabelle->columnCount() - 2;
-    for (int spalte = 1; spalte <= n; ++spalte) {
-        const QStringList zeilen = tabelle->horizontalHeaderItem(spalte)->text().split(QLatin1Char('\n'));
-        const QString name = zeilen.value(0);
-        const QString anfang = name.size() <= 1 ? name : name.left(1) + QChar(0x2026);
-        lesbar = std::max({lesbar, kopf->engsteBreiteFuer(anfang), kopf->engsteBreiteFuer(zeilen.value(1))});
-    }
-    // Each column no wider than that, or than the start that tells its
-    // task apart.
-    const QStringList alle = aufgabenNamen(tabelle);
-    for (int spalte = 1; spalte <= n; ++spalte) {
-        const int eigene = std::max(lesbar, unterscheidendeBreite(kopf, alle.at(spalte - 1), alle));
-        if (kopf->sectionSize(spalte) > eigene)
-            return QStringLiteral("seitlich verschiebbar, obwohl Spalte %1 %2 px hat und %3 px lesbar wären")
-                    .arg(spalte)
-                    .arg(kopf->sectionSize(spalte))
-                    .arg(eigene);
-    }
-    return QString();
-}
-
-// How a team's name is painted as a plain row and as the current row
-// (bold).
-QStringList gemalteNamen(QTableWidget* tabelle, PunkteTabellenKopf* namen, int zeile)
-{
-    QStringList gemalt;
-    for (const bool aktuell : {false, true}) {
-        if (aktuell)
-            tabelle->selectRow(zeile);
-        else
-            tabelle->clearSelection();
-        QApplication::processEvents();
-        gemalt << namen->angezeigterText(zeile);
-    }
-    return gemalt;
-}
-
-} // namespace
+#include "quizplatzwelt.h"
 
 class TstQuizplatz : public QObject
 {
@@ -108,6 +34,7 @@ private slots:
     // The table used to award points live: every column in the window at
     // 1280 px, none behind a horizontal scroll bar.
     void punktetabellePasst_data() { fensterGroessen_data(); }
+
     void punktetabellePasst()
     {
         QFETCH(bool, maximiert);
@@ -193,6 +120,7 @@ private slots:
         QTest::newRow("maximiert, Glas") << true << QStringLiteral("glas");
         QTest::newRow("kleinste Größe, Glas") << false << QStringLiteral("glas");
     }
+
     void alleTeamsOhneBlaettern()
     {
         QFETCH(bool, maximiert);
@@ -473,6 +401,7 @@ private slots:
             QTest::addRow("%d %%, kleinste Größe", prozent) << prozent << false;
         }
     }
+
     void jedeBediengroesseLesbar()
     {
         QFETCH(int, prozent);
@@ -517,365 +446,6 @@ private slots:
         QCOMPARE(tabelle->currentRow(), unten);
     }
 
-    // Ten teams and nine tasks on the laptop, in every language of the
-    // interface and at the smallest and largest operator scale: every team
-    // name shows its first twelve characters (or the whole name), the task
-    // columns giving way first, and every "+" and "−" lies inside the table
-    // once its row is scrolled to, without a splitter moved; maximised also
-    // with the team and task lists open.
-    // The task headers share the table's width by what they need: a header
-    // is shortened only where no other task column has room to spare, and
-    // a column never gets less than the equal share, or its whole header
-    // where that is less. Where a name is cut, its tool tip names it
-    // whole, and every header keeps its first letter and its points. The
-    // table scrolls sideways only where the columns at that least width do
-    // not fit. Three to twelve tasks, Russian task names being long; the
-    // window at its smallest, as first opened and maximised on the laptop,
-    // and maximised on a 1920 x 1080 screen, in every interface language.
-    void aufgabenkoepfeNutzenDieBreite_data()
-    {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<int>("groesse");
-        QTest::addColumn<QStringList>("aufgaben");
-        // Few tasks of very different lengths: the short ones leave room.
-        const QStringList vierRussische{QStringLiteral("Библейская викторина"), QStringLiteral("Кто я?"),
-                                        QStringLiteral("Память"), QStringLiteral("Притчи Иисуса")};
-        const QStringList zwoelfRussische = neunAufgaben + QStringList{QStringLiteral("Библейские герои"),
-                                                                       QStringLiteral("Загадки притчей"),
-                                                                       QStringLiteral("Быстрый счёт")};
-        const QList<std::pair<const char*, QStringList>> saetze{{"drei russische", neunAufgaben.mid(0, 3)},
-                                                                {"vier russische", vierRussische},
-                                                                {"sieben", Quizabend::siebenAufgaben},
-                                                                {"neun russische", neunAufgaben},
-                                                                {"zwölf russische", zwoelfRussische}};
-        const QList<std::pair<const char*, Quizabend::Groesse>> groessen{
-                {"kleinste Größe", Quizabend::Groesse::Kleinste},
-                {"wie geöffnet", Quizabend::Groesse::Start},
-                {"maximiert", Quizabend::Groesse::Maximiert},
-                {"1920 x 1080 maximiert", Quizabend::Groesse::Projektor}};
-        for (const char* code : {"de", "en", "ru"}) {
-            for (const auto& [groesse, art] : groessen) {
-                for (const auto& [satz, aufgaben] : saetze) {
-                    QTest::addRow("%s, %s, %s Aufgaben", code, groesse, satz)
-                            << QString::fromLatin1(code) << static_cast<int>(art) << aufgaben;
-                }
-            }
-        }
-    }
-    void aufgabenkoepfeNutzenDieBreite()
-    {
-        QFETCH(QString, sprache);
-        QFETCH(int, groesse);
-        QFETCH(QStringList, aufgaben);
-        Sprache katalog(sprache);
-        Quizabend a(Quizabend::achtTeams, aufgaben);
-        a.zeigen(static_cast<Quizabend::Groesse>(groesse));
-        QTableWidget* tabelle = a.tabelle;
-        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
-        QVERIFY(kopf);
-        const int n = tabelle->columnCount() - 2;
-        QCOMPARE(n, aufgaben.size());
-        const QString seitlich = scrolltNurWennNoetig(tabelle);
-        QVERIFY2(seitlich.isEmpty(), qPrintable(seitlich));
-        int aufgabenBreite = 0;
-        for (int spalte = 1; spalte <= n; ++spalte)
-            aufgabenBreite += kopf->sectionSize(spalte);
-        const int gleicherTeil = aufgabenBreite / n;
-        bool gekuerzt = false;
-        int spielraum = 0;
-        QStringList zahlen;
-        // Where a name breaks between its words, every header stands whole
-        // so, and each needs the room of its broken name.
-        bool umbrochen = false;
-        for (int spalte = 1; spalte <= n; ++spalte)
-            umbrochen = umbrochen || kopf->angezeigterText(spalte).count(QLatin1Char('\n')) > 1;
-        for (int spalte = 1; spalte <= n; ++spalte) {
-            const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
-            const QStringList zeilen = ganz.split(QLatin1Char('\n'));
-            const int bedarf = umbrochen ? kopf->umbrochenBreiteFuer(ganz) : kopf->breiteFuer(ganz);
-            const int breite = kopf->sectionSize(spalte);
-            QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
-            if (gemalt.size() == 3)
-                gemalt = QStringList{gemalt.at(0) + QLatin1Char(' ') + gemalt.at(1), gemalt.at(2)};
-            const bool ganzGemalt = gemalt == zeilen;
-            if (umbrochen)
-                QVERIFY2(ganzGemalt, qPrintable(gemalt.join(QLatin1Char('|'))));
-            gekuerzt = gekuerzt || !ganzGemalt;
-            spielraum = std::max(spielraum, breite - bedarf);
-            zahlen << QStringLiteral("%1: %2/%3 px als \"%4\"")
-                              .arg(zeilen.at(0))
-                              .arg(breite)
-                              .arg(bedarf)
-                              .arg(gemalt.join(QLatin1Char('|')));
-            const QString wo = zahlen.join(QStringLiteral("; "));
-            // Below the equal share only where the others are no wider than
-            // this one, or than what tells their own tasks apart.
-            bool andereAmRand = true;
-            const QStringList alle = aufgabenNamen(tabelle);
-            for (int andere = 1; andere <= n; ++andere) {
-                if (andere != spalte
-                    && kopf->sectionSize(andere)
-                               > std::max(unterscheidendeBreite(kopf, alle.at(andere - 1), alle), breite) + 1)
-                    andereAmRand = false;
-            }
-            QVERIFY2(breite >= std::min(bedarf, gleicherTeil) - 1 || andereAmRand, qPrintable(wo));
-            // The first letter and the points whole, the rest in the tool tip.
-            QVERIFY2(gemalt.size() == 2, qPrintable(wo));
-            QVERIFY2(gemalt.at(0).startsWith(zeilen.at(0).left(1)) && gemalt.at(0) != QString(QChar(0x2026)),
-                     qPrintable(wo));
-            QVERIFY2(gemalt.at(1) == zeilen.at(1), qPrintable(wo));
-            if (!ganzGemalt)
-                QVERIFY2(tabelle->horizontalHeaderItem(spalte)->toolTip().contains(zeilen.at(0)), qPrintable(wo));
-        }
-        // Shortened while another header has room over: a pixel of rounding.
-        QVERIFY2(!gekuerzt || spielraum <= 1, qPrintable(zahlen.join(QStringLiteral("; "))));
-    }
-
-    // Nine tasks of a Russian evening, pairs of them alike in their first
-    // letters, beside ten teams: on the laptop, as first opened and
-    // maximised, every task header tells its task apart at a glance, in
-    // every interface language. What a header shows of its name (without
-    // the "…") is the start of that task's name alone; its points stand
-    // whole.
-    void aufgabenAufEinenBlickUnterscheidbar_data()
-    {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<int>("groesse");
-        QTest::addColumn<QStringList>("aufgaben");
-        const QStringList aehnliche{QStringLiteral("Библейская викторина"), QStringLiteral("Быстрые вопросы"),
-                                    QStringLiteral("Притчи Иисуса"),        QStringLiteral("Пантомима"),
-                                    QStringLiteral("Песни хвалы"),          QStringLiteral("Вопрос на оценку"),
-                                    QStringLiteral("Вопросы о пророках"),   QStringLiteral("Память"),
-                                    QStringLiteral("Финальный вопрос")};
-        const QList<std::pair<const char*, QStringList>> saetze{{"neun russische", neunAufgaben},
-                                                                {"neun ähnliche", aehnliche}};
-        const QList<std::pair<const char*, Quizabend::Groesse>> groessen{
-                {"wie geöffnet", Quizabend::Groesse::Start}, {"maximiert", Quizabend::Groesse::Maximiert}};
-        for (const char* code : {"ru", "de", "en"}) {
-            for (const auto& [groesse, art] : groessen) {
-                for (const auto& [satz, aufgaben] : saetze)
-                    QTest::addRow("%s, %s, %s", code, groesse, satz)
-                            << QString::fromLatin1(code) << static_cast<int>(art) << aufgaben;
-            }
-        }
-    }
-    void aufgabenAufEinenBlickUnterscheidbar()
-    {
-        QFETCH(QString, sprache);
-        QFETCH(int, groesse);
-        QFETCH(QStringList, aufgaben);
-        Sprache katalog(sprache);
-        Quizabend a(zehnTeams, aufgaben);
-        a.zeigen(static_cast<Quizabend::Groesse>(groesse));
-        QTableWidget* tabelle = a.tabelle;
-        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
-        QVERIFY(kopf);
-        const int n = tabelle->columnCount() - 2;
-        QCOMPARE(n, aufgaben.size());
-        QStringList fehler;
-        QStringList zahlen;
-        for (int spalte = 1; spalte <= n; ++spalte) {
-            const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
-            const QString name = aufgaben.at(spalte - 1);
-            const QString punkte = ganz.section(QLatin1Char('\n'), -1);
-            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
-            zahlen << QStringLiteral("%1 px \"%2\"").arg(kopf->sectionSize(spalte)).arg(gemalt.join(QLatin1Char('|')));
-            if (gemalt.last() != punkte)
-                fehler << QStringLiteral("Punkte \"%1\" als \"%2\"").arg(punkte, gemalt.last());
-            // The name's lines as painted, joined again at their breaks.
-            QString sichtbar = gemalt.mid(0, gemalt.size() - 1).join(QLatin1Char(' '));
-            if (sichtbar.endsWith(QChar(0x2026)))
-                sichtbar.chop(1);
-            if (!name.startsWith(sichtbar.trimmed()) && sichtbar != name)
-                fehler << QStringLiteral("\"%1\" zeigt \"%2\"").arg(name, sichtbar);
-            sichtbar = sichtbar.trimmed();
-            if (buchstaben(sichtbar) < 1)
-                fehler << QStringLiteral("\"%1\" nur als \"%2\"").arg(name, sichtbar);
-            for (const QString& andere : aufgaben) {
-                if (andere != name && andere.startsWith(sichtbar))
-                    fehler << QStringLiteral("\"%1\" wie \"%2\" als \"%3\"").arg(name, andere, sichtbar);
-            }
-        }
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; ")) + QStringLiteral("\n") + zahlen.join(QStringLiteral(", "))));
-        // The table scrolls sideways only where the columns at the width
-        // that tells their tasks apart do not fit.
-        const QString seitlich = scrolltNurWennNoetig(tabelle);
-        QVERIFY2(seitlich.isEmpty(), qPrintable(seitlich));
-    }
-
-    // A Russian quiz evening on the laptop: ten teams whose names are
-    // long but ordinary ("Виноградная лоза") and nine tasks, the window as
-    // first opened and maximised, in every interface language. Every team
-    // name stands whole, every task header tells its task apart with its
-    // points whole, the points and bonus headers stand whole, and no
-    // horizontal scroll bar shows: the points column gives the names the
-    // room it keeps beyond its own texts.
-    void russischerAbendAufDemLaptop_data()
-    {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<int>("groesse");
-        const QList<std::pair<const char*, Quizabend::Groesse>> groessen{
-                {"wie geöffnet", Quizabend::Groesse::Start}, {"maximiert", Quizabend::Groesse::Maximiert}};
-        for (const char* code : {"de", "en", "ru"}) {
-            for (const auto& [groesse, art] : groessen)
-                QTest::addRow("%s, %s", code, groesse) << QString::fromLatin1(code) << static_cast<int>(art);
-        }
-    }
-    void russischerAbendAufDemLaptop()
-    {
-        QFETCH(QString, sprache);
-        QFETCH(int, groesse);
-        Sprache katalog(sprache);
-        const QStringList teams = {QStringLiteral("Виноградная лоза"), QStringLiteral("Ловцы человеков"),
-                                   QStringLiteral("Звёзды Вифлеема"),  QStringLiteral("Добрые самаряне"),
-                                   QStringLiteral("Горчичное зерно"),  QStringLiteral("Блудные сыновья"),
-                                   QStringLiteral("Мудрые девы"),      QStringLiteral("Соль земли"),
-                                   QStringLiteral("Светильники"),      QStringLiteral("Колосья пшеницы")};
-        Quizabend a(teams, neunAufgaben);
-        a.zeigen(static_cast<Quizabend::Groesse>(groesse));
-        QTableWidget* tabelle = a.tabelle;
-        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
-        auto* namen = qobject_cast<PunkteTabellenKopf*>(tabelle->verticalHeader());
-        QVERIFY(kopf && namen);
-        const int n = tabelle->columnCount() - 2;
-        QCOMPARE(n, neunAufgaben.size());
-        QStringList fehler;
-        QStringList zahlen;
-        for (int spalte = 0; spalte <= n + 1; ++spalte)
-            zahlen << QStringLiteral("%1 px \"%2\"")
-                              .arg(kopf->sectionSize(spalte))
-                              .arg(kopf->angezeigterText(spalte).replace(QLatin1Char('\n'), QLatin1Char('|')));
-        zahlen << QStringLiteral("Namen %1 px").arg(namen->width());
-        if (tabelle->horizontalScrollBar()->maximum() > 0)
-            fehler << QStringLiteral("seitlich verschiebbar um %1 px").arg(tabelle->horizontalScrollBar()->maximum());
-        // A name is cut only where the points column has given up what it
-        // keeps beyond its header and a score with the hourglass, and then
-        // still shows its first twelve characters.
-        const int zellRand = 2 * (tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabelle) + 1) + 2;
-        QFont fett = tabelle->item(0, 0)->font();
-        fett.setBold(true);
-        const int punkteKleinste =
-                std::max(kopf->breiteFuer(tabelle->horizontalHeaderItem(0)->text()),
-                         static_cast<int>(std::ceil(QFontMetricsF(fett).horizontalAdvance(QStringLiteral("888 ⏳"))))
-                                 + zellRand);
-        const bool punkteGabenRaum = kopf->sectionSize(0) <= punkteKleinste;
-        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
-            // The current row's name is painted bold: it counts too.
-            const QString name = tabelle->verticalHeaderItem(zeile)->text();
-            for (const QString& gemalt : gemalteNamen(tabelle, namen, zeile)) {
-                const QString anfang = gemalt.endsWith(QChar(0x2026)) ? gemalt.chopped(1).trimmed() : gemalt;
-                if (gemalt != name
-                    && !(punkteGabenRaum && anfang.size() >= 11 && name.startsWith(anfang)))
-                    fehler << QStringLiteral("\"%1\" als \"%2\"").arg(name, gemalt);
-            }
-        }
-        for (const int spalte : {0, n + 1}) {
-            const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
-            if (kopf->angezeigterText(spalte) != ganz)
-                fehler << QStringLiteral("Kopf \"%1\" als \"%2\"").arg(ganz, kopf->angezeigterText(spalte));
-        }
-        for (int spalte = 1; spalte <= n; ++spalte) {
-            const QStringList zeilen = tabelle->horizontalHeaderItem(spalte)->text().split(QLatin1Char('\n'));
-            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
-            QString sichtbar = gemalt.value(0);
-            if (sichtbar.endsWith(QChar(0x2026)))
-                sichtbar.chop(1);
-            if (gemalt.value(1) != zeilen.value(1) || sichtbar.isEmpty() || !zeilen.value(0).startsWith(sichtbar))
-                fehler << QStringLiteral("Aufgabe \"%1\" als \"%2\"").arg(zeilen.join(QLatin1Char('|')),
-                                                                           gemalt.join(QLatin1Char('|')));
-            for (const QString& andere : neunAufgaben) {
-                if (andere != zeilen.value(0) && andere.startsWith(sichtbar))
-                    fehler << QStringLiteral("\"%1\" wie \"%2\" als \"%3\"").arg(zeilen.value(0), andere, sichtbar);
-            }
-        }
-        // Every bonus button in the table without scrolling sideways.
-        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
-            for (const bool plus : {false, true}) {
-                const QString fund = a.bonusKnopfAusserhalb(zeile, plus);
-                if (!fund.isEmpty())
-                    fehler << fund;
-            }
-        }
-        // Held-back points: the points cell's text fits its column, and
-        // where the note is shortened the whole note is its tool tip.
-        if (sprache == QStringLiteral("de")) {
-            QTest::mouseClick(a.sofort(), Qt::LeftButton);
-            QVERIFY(!a.sofort()->isChecked());
-            a.zelleKlicken(0, 9);
-            QTableWidgetItem* punkte = tabelle->item(0, 0);
-            const QString text = punkte->text();
-            QVERIFY2(text.startsWith(QStringLiteral("0")) && text.contains(QChar(0x23F3)), qPrintable(text));
-            const int noetig = static_cast<int>(std::ceil(QFontMetricsF(punkte->font()).horizontalAdvance(text))) + zellRand;
-            if (noetig > kopf->sectionSize(0))
-                fehler << QStringLiteral("Punkte \"%1\" braucht %2 px in %3 px").arg(text).arg(noetig).arg(kopf->sectionSize(0));
-            if (!text.contains(QStringLiteral("→50")) && !punkte->toolTip().contains(QStringLiteral("→50")))
-                fehler << QStringLiteral("Punkte \"%1\" ohne \"→50\", Tooltip \"%2\"").arg(text, punkte->toolTip());
-        }
-        QVERIFY2(fehler.isEmpty(),
-                 qPrintable(fehler.join(QStringLiteral("; ")) + QStringLiteral("\n") + zahlen.join(QStringLiteral(", "))));
-    }
-
-    void zehnTeamsLesbarUndErreichbar_data()
-    {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<int>("prozent");
-        QTest::addColumn<bool>("maximiert");
-        for (const char* code : {"de", "en", "ru"}) {
-            for (const int prozent : {100, 150, 300}) {
-                QTest::addRow("%s, %d %%, maximiert", code, prozent) << QString::fromLatin1(code) << prozent << true;
-                if (prozent < 300)
-                    QTest::addRow("%s, %d %%, kleinste Größe", code, prozent)
-                            << QString::fromLatin1(code) << prozent << false;
-            }
-        }
-    }
-    void zehnTeamsLesbarUndErreichbar()
-    {
-        QFETCH(QString, sprache);
-        QFETCH(int, prozent);
-        QFETCH(bool, maximiert);
-        Sprache katalog(sprache);
-        Quizabend a(prozent, QString(), true);
-        a.zeigen(maximiert);
-        QTableWidget* tabelle = a.tabelle;
-        QCOMPARE(tabelle->rowCount(), 10);
-        QCOMPARE(tabelle->columnCount(), 11);
-        auto* namen = qobject_cast<PunkteTabellenKopf*>(tabelle->verticalHeader());
-        QVERIFY(namen);
-        const int letzte = tabelle->columnCount() - 1;
-
-        const auto pruefen = [&](const QString& wo) {
-            const QString seitlich = scrolltNurWennNoetig(tabelle);
-            QVERIFY2(seitlich.isEmpty(), qPrintable(wo + QStringLiteral(": ") + seitlich));
-            if (tabelle->horizontalScrollBar()->maximum() == 0)
-                QVERIFY(tabelle->horizontalHeader()->sectionViewportPosition(letzte)
-                                + tabelle->horizontalHeader()->sectionSize(letzte)
-                        <= tabelle->viewport()->width());
-            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
-                // The current row's name is painted bold: it counts too.
-                const QString name = tabelle->verticalHeaderItem(zeile)->text();
-                for (const QString& gemalt : gemalteNamen(tabelle, namen, zeile)) {
-                    const QString anfang = gemalt.endsWith(QChar(0x2026)) ? gemalt.chopped(1) : gemalt;
-                    QVERIFY2(gemalt == name
-                                     || (anfang.size() >= 12 && gemalt.endsWith(QChar(0x2026)) && name.startsWith(anfang)),
-                             qPrintable(QStringLiteral("%1: \"%2\" als \"%3\"").arg(wo, name, gemalt)));
-                }
-                for (const bool plus : {false, true}) {
-                    const QString fund = a.bonusKnopfAusserhalb(zeile, plus);
-                    QVERIFY2(fund.isEmpty(), qPrintable(wo + QStringLiteral(", ") + fund));
-                }
-            }
-        };
-        pruefen(QStringLiteral("Listen zu"));
-        if (!maximiert)
-            return;
-        auto* listenKnopf = a.fenster->findChild<QPushButton*>(QStringLiteral("listenKnopf"));
-        QTest::mouseClick(listenKnopf, Qt::LeftButton);
-        QApplication::processEvents();
-        QVERIFY(a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"))->isVisible());
-        pruefen(QStringLiteral("Listen offen"));
-    }
-
     // A quiz of twelve teams with long names and eight tasks while it is
     // still prepared: with the team and task lists open, the maximised
     // laptop window keeps six whole rows of the points table in view, every
@@ -887,6 +457,7 @@ private slots:
         for (const char* code : {"de", "en", "ru"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
+
     void zwoelfTeamsMitOffenenListen()
     {
         QFETCH(QString, sprache);
@@ -951,105 +522,6 @@ private slots:
         }
     }
 
-    // Ten teams of long names with the team and task strip open: the points
-    // table keeps six whole rows in view, in every language, in the window
-    // as it first opens on the laptop screen and maximised; whether the
-    // operator opens the strip or a competition without tasks opens it at
-    // the start, and again after a restart in the window as it was left.
-    void sechsZeilenMitOffenemStreifen_data()
-    {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<bool>("maximiert");
-        QTest::addColumn<bool>("ohneAufgaben");
-        for (const char* code : {"de", "en", "ru"}) {
-            for (const bool maximiert : {false, true}) {
-                for (const bool ohneAufgaben : {false, true})
-                    QTest::addRow("%s, %s, %s", code, maximiert ? "maximiert" : "Startgröße",
-                                  ohneAufgaben ? "offen beim Start" : "vom Bediener geöffnet")
-                            << QString::fromLatin1(code) << maximiert << ohneAufgaben;
-            }
-        }
-    }
-    void sechsZeilenMitOffenemStreifen()
-    {
-        QFETCH(QString, sprache);
-        QFETCH(bool, maximiert);
-        QFETCH(bool, ohneAufgaben);
-        Sprache katalog(sprache);
-        Quizabend a(zehnTeams, ohneAufgaben ? QStringList() : neunAufgaben);
-        // The window size the next start comes back to is this test's own.
-        const auto vergessen = qScopeGuard([] { QSettings().clear(); });
-
-        const auto pruefen = [&](const QString& wo) {
-            if (maximiert)
-                a.fenster->showMaximized();
-            else
-                a.fenster->show();
-            QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
-            if (maximiert)
-                QTRY_COMPARE_WITH_TIMEOUT(a.fenster->size(), QGuiApplication::primaryScreen()->availableGeometry().size(),
-                                          2000);
-            auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
-            for (int i = 0; i < reiter->count(); ++i)
-                if (reiter->widget(i)->objectName() == QStringLiteral("wettbewerb"))
-                    reiter->tabBar()->setCurrentIndex(i);
-            QApplication::processEvents();
-            auto* tabelle = a.fenster->findChild<QTableWidget*>(QStringLiteral("punkteTabelle"));
-            auto* listenKnopf = a.fenster->findChild<QPushButton*>(QStringLiteral("listenKnopf"));
-            auto* teamsListe = a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"));
-            auto* streifen = a.fenster->findChild<QWidget*>(QStringLiteral("listenStreifen"));
-            QVERIFY(tabelle && listenKnopf && teamsListe && streifen);
-            QCOMPARE(tabelle->rowCount(), 10);
-            if (ohneAufgaben)
-                QVERIFY2(teamsListe->isVisible(), qPrintable(wo));
-            else if (!teamsListe->isVisible())
-                QTest::mouseClick(listenKnopf, Qt::LeftButton);
-            QApplication::processEvents();
-            QVERIFY(teamsListe->isVisible());
-            // The lists stay usable.
-            QVERIFY2(teamsListe->viewport()->height() >= 2 * teamsListe->sizeHintForRow(0),
-                     qPrintable(QStringLiteral("%1: Liste %2 px").arg(wo).arg(teamsListe->viewport()->height())));
-            int ganzeZeilen = 0;
-            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
-                const QRect r = tabelle->visualRect(tabelle->model()->index(zeile, 0));
-                if (r.top() >= 0 && r.bottom() < tabelle->viewport()->height())
-                    ++ganzeZeilen;
-            }
-QVERIFY2(ganzeZeilen >= 6,
-                     qPrintable(QStringLiteral("%1: %2 Zeilen; Tabelle %3 px (Kopf %4), Seite %5, Streifen %6, "
-                                               "Fläche %7, Wettbewerb %8, Fenster %9")
-                                        .arg(wo)
-                                        .arg(ganzeZeilen)
-                                        .arg(tabelle->viewport()->height())
-                                        .arg(tabelle->horizontalHeader()->height())
-                                        .arg(tabelle->parentWidget()->height())
-                                        .arg(streifen->height())
-                                        .arg(streifen->parentWidget()->height())
-                                        .arg(a.fenster->findChild<WettbewerbNavigatorView*>()->height())
-                                        .arg(a.fenster->height())));
-            // Nothing in the open strip is squeezed.
-            for (QPushButton* knopf : streifen->findChildren<QPushButton*>()) {
-                if (knopf->isVisible())
-                    QVERIFY2(knopf->height() >= knopf->minimumSizeHint().height(),
-                             qPrintable(QStringLiteral("%1: %2 %3 px").arg(wo, knopf->text()).arg(knopf->height())));
-            }
-            for (QLabel* label : streifen->findChildren<QLabel*>()) {
-                if (label->isVisible() && label->wordWrap())
-                    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                             qPrintable(QStringLiteral("%1: Hinweis %2 px").arg(wo).arg(label->height())));
-            }
-        };
-        pruefen(QStringLiteral("erster Start"));
-        if (QTest::currentTestFailed())
-            return;
-
-        // Closed as it is and started again on the same catalogue.
-        a.fenster->close();
-        a.fenster.reset();
-        a.fenster = std::make_unique<ControlWindow>(&a.z.t.db(), &a.z.importer, &a.z.modell, &a.z.anzeigen, -1);
-        pruefen(QStringLiteral("nach dem Neustart"));
-    }
-
     // An evening's quiz of six teams and five tasks in the window maximised
     // on the laptop, with the team and task strip closed and open: every
     // header of the points table stands whole (a task's name may break
@@ -1061,6 +533,7 @@ QVERIFY2(ganzeZeilen >= 6,
         for (const char* code : {"de", "en", "ru"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
+
     void abendquizGanzLesbar()
     {
         QFETCH(QString, sprache);
@@ -1130,6 +603,7 @@ QVERIFY2(ganzeZeilen >= 6,
         for (const char* code : {"de", "en", "ru"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
+
     void fragenZeigenIhrenTitelGanz()
     {
         QFETCH(QString, sprache);
@@ -1150,16 +624,11 @@ QVERIFY2(ganzeZeilen >= 6,
                      qPrintable(QStringLiteral("%1: %2 von %3 px").arg(a.waechter.fragen.at(i).first).arg(breite).arg(noetig)));
         }
     }
-
 };
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir konfiguration;
-    laptopMitProjektor(konfiguration.path());
-    QApplication app(argc, argv);
-    TstQuizplatz test;
-    return QTest::qExec(&test, argc, argv);
+    return aufDemLaptopAusfuehren<TstQuizplatz>(argc, argv);
 }
 
 #include "tst_quizplatz.moc"

@@ -1,0 +1,24 @@
+// A hot journal beside the catalogue, of an earlier copy of the catalogue, of
+// this user or another, readable or not.
+// The table and its start are seitendateibesitz.h's.
+
+#include "seitendateibesitz.h"
+#include "startwelt.h"
+
+#include <QTest>
+
+using namespace seitendateibesitz;
+
+class TstStartbesitzjournalkopie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(startweltPruefen()); }
+
+    void seitendateiNachBesitzUndHerkunft_data() { seitendateiZeilen(false, journalArt, Herkunft::Kopie); }
+    void seitendateiNachBesitzUndHerkunft() { seitendateiPruefen(); }
+};
+
+QTEST_GUILESS_MAIN(TstStartbesitzjournalkopie)
+#include "tst_startbesitzjournalkopie.moc"
