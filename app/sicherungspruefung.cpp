@@ -5,6 +5,7 @@
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/sicherungsfolge.h"
 #include "app/wanduhr.h"
+#include "database/volltextpruefung.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -34,6 +35,8 @@ const QString rettungDatei = QStringLiteral(".vollrettung");
 constexpr qint64 befundeHoechstBytes = 1024 * 1024;
 // SQLite stops its list after this many lines; the first ones name enough.
 constexpr int hoechstMeldungen = 50;
+// How FTS5's finding on a full-text table begins in `meldungen`.
+const QString volltextZeilenanfang = QStringLiteral("fts5 integrity-check of ");
 // How many of SQLite's steps run between two looks at the stop flag.
 constexpr int schritteJeBlick = 10000;
 
@@ -279,11 +282,9 @@ void namenFinden(QSqlDatabase& db, Sicherungspruefung::Befund& befund)
 }
 
 // SQLite's checks pass a full-text index whose pages hold wrong entries:
-// FTS5 checks each of its tables against its content itself. Its check is
-// a command written as an insert, which SQLite runs only on a connection
-// that may write; it writes nothing, and runs in a transaction rolled back.
-// Each damaged index is named in `tabellen`; false when stopped. A file
-// that may not be written keeps its indexes unchecked.
+// FTS5's own check finds them (Volltextpruefung). Each damaged index is
+// named in `tabellen`; false when stopped. A file that may not be written
+// keeps its indexes unchecked.
 bool volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QStringList& meldungen,
                      QStringList& tabellen)
 {
@@ -297,29 +298,16 @@ bool volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QSt
         if (abbrechen && handle)
             sqlite3_progress_handler(handle, schritteJeBlick, abbruchBlick,
                                      const_cast<void*>(static_cast<const void*>(abbrechen)));
-        QStringList volltexte;
-        QSqlQuery q(db);
-        if (handle && sqlite3_db_readonly(handle, "main") == 0
-            && q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE "
-                                     "'CREATE VIRTUAL TABLE%USING fts5%'"))) {
-            while (q.next())
-                volltexte << q.value(0).toString();
-        }
-        q.finish();
-        for (const QString& v : std::as_const(volltexte)) {
-            if (!q.exec(QStringLiteral("BEGIN")))
-                break;
-            // With rank 1 an index over another table's content is also
-            // compared with that content.
-            const QString anweisung = QStringLiteral("INSERT INTO \"%1\"(\"%1\", rank) VALUES ('integrity-check', 1)")
-                                              .arg(QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
-            if (!q.exec(anweisung) && istSchaden(q.lastError())) {
+        const QStringList volltexte = handle && sqlite3_db_readonly(handle, "main") == 0
+                                              ? Volltextpruefung::tabellen(db)
+                                              : QStringList();
+        for (const QString& v : volltexte) {
+            QString meldung;
+            if (Volltextpruefung::pruefen(db, v, &meldung) == Volltextpruefung::Urteil::Beschaedigt) {
                 einmal(tabellen, v);
                 if (meldungen.size() < hoechstMeldungen)
-                    meldungen << QStringLiteral("fts5 integrity-check of %1: %2").arg(v, q.lastError().databaseText());
+                    meldungen << volltextZeilenanfang + QStringLiteral("%1: %2").arg(v, meldung);
             }
-            q.finish();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             if (abbrechen && abbrechen->load()) {
                 weiter = false;
                 break;
@@ -619,4 +607,23 @@ QString Sicherungspruefung::befundZeile(const Befund& befund)
 {
     return befund.meldungen.mid(0, 5).join(QStringLiteral("; "))
            + (befund.meldungen.size() > 5 ? QStringLiteral("; …") : QString());
+}
+
+QStringList Sicherungspruefung::nurVolltexte(const Befund& befund)
+{
+    if (befund.urteil != Urteil::Fehlerhaft || befund.meldungen.isEmpty() || befund.tabellen.isEmpty()
+        || !befund.indexe.isEmpty())
+        return {};
+    QStringList volltexte;
+    for (const QString& zeile : befund.meldungen) {
+        if (!zeile.startsWith(volltextZeilenanfang))
+            return {};
+        const QString rest = zeile.mid(volltextZeilenanfang.size());
+        einmal(volltexte, rest.left(rest.indexOf(QStringLiteral(": "))));
+    }
+    for (const QString& t : befund.tabellen) {
+        if (!volltexte.contains(t))
+            return {};
+    }
+    return befund.tabellen;
 }
