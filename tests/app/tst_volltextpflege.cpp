@@ -12,6 +12,7 @@
 #include "database/schreibvortritt.h"
 #include "database/transaktion.h"
 #include "database/versvolltext.h"
+#include "database/wiedergabeschreiber.h"
 
 #include "rettungsaenderungen.h"
 #include "volltextwelt.h"
@@ -68,7 +69,9 @@ Vorlage* vorlage()
         return nullptr;
     {
         SqlSonde s(neu->katalog);
-        if (!bibelAnlegen(s) || !versFuellen(s, 1, verse))
+        if (!bibelAnlegen(s) || !versFuellen(s, 1, verse)
+            || !s.ausfuehren(QStringLiteral("INSERT INTO medienobjekt (id, dateipfad, medientyp, titel) VALUES (1, "
+                                            "'/bilder/kirche.jpg', 'standbild', 'Kirche')")))
             return nullptr;
     }
     neu->treffer = treffer(neu->katalog);
@@ -130,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("ausgabe");
         QTest::addColumn<QString>("schreiben");
         for (const char* ausgabe : {"nicht live", "live", "live im Aufbau"}) {
-            for (const char* schreiben : {"nichts", "einzeln", "Transaktion"})
+            for (const char* schreiben : {"nichts", "einzeln", "Transaktion", "Wiedergabeprotokoll"})
                 QTest::addRow("%s, schreibt %s", ausgabe, schreiben)
                         << QString::fromLatin1(ausgabe) << QString::fromLatin1(schreiben);
         }
@@ -208,6 +211,14 @@ private slots:
                 QVERIFY(d.playlistsLaden(&fehler).isEmpty());
                 QVERIFY2(d.playlistErstellen(QStringLiteral("Im Aufbau"), &fehler) > 0, qPrintable(fehler));
                 QVERIFY2(t.commit(&fehler), qPrintable(fehler));
+            } else if (schreiben == QLatin1String("Wiedergabeprotokoll")) {
+                // The play log's own connection, on its own thread.
+                Wiedergabeschreiber protokoll(katalog);
+                QSignalSpy geschrieben(&protokoll, &Wiedergabeschreiber::ergebnis);
+                QVERIFY(protokoll.beginnen(1, QStringLiteral("schnellwechsel"), -1) > 0);
+                QTRY_VERIFY_WITH_TIMEOUT(!geschrieben.isEmpty(), werteMs);
+                QVERIFY2(geschrieben.first().at(0).toBool(),
+                         qPrintable(geschrieben.first().at(1).value<QSqlError>().text()));
             }
             freigabe.store(true);
             if (ausgabe == QLatin1String("live im Aufbau"))
@@ -222,8 +233,11 @@ private slots:
         QCOMPARE(int(d.versVolltextSuchen(1, suchtext, false).size()), vorlage()->suchtreffer);
         QCOMPARE(befund(katalog), QStringList{QStringLiteral("ok")});
         SqlSonde s(katalog);
+        const bool playlist = schreiben == QLatin1String("einzeln") || schreiben == QLatin1String("Transaktion");
         QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM playlist WHERE name = 'Im Aufbau'")).toInt(),
-                 schreiben == QLatin1String("nichts") ? 0 : 1);
+                 playlist ? 1 : 0);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt(),
+                 schreiben == QLatin1String("Wiedergabeprotokoll") ? 1 : 0);
     }
 
     // The status bar says it in the operator's language.
