@@ -2,6 +2,7 @@
 
 #include "app/sicherungspruefung.h"
 #include "app/vollpruefungshinweis.h"
+#include "app/volltextpflege.h"
 #include "app/vorschaubewahrung.h"
 
 #include "app/monotonuhr.h"
@@ -712,12 +713,17 @@ int qMain(int argc, char** argv)
     fenster.ensurePolished();
     fenster.winId();
 
-    const auto vollpruefungMelden = [&fenster, &importer, datenordner, datenbankpfad](
+    // A search index the full check finds damaged is rebuilt while the
+    // output is not live (it gives way when the output goes live).
+    Volltextpflege volltextpflege(datenbankpfad);
+    volltextpflege.ausgabeLive(fenster.ausgabeIstLive());
+    QObject::connect(&fenster, &ControlWindow::ausgabeLiveGeaendert, &volltextpflege, &Volltextpflege::ausgabeLive);
+    const auto vollpruefungMelden = [&fenster, &importer, &volltextpflege, datenordner, datenbankpfad](
                                             const QString& s, const Sicherungspruefung::Befund& b) {
         // Silently wrong: its rows that cannot be read name files too.
         if (b.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
             importer.bereinigungAussetzen();
-        Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
+        Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b, &volltextpflege);
     };
     QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster, vollpruefungMelden);
     // Judged while a box of the start still waited for the operator.

@@ -5,6 +5,7 @@
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/sicherungsfolge.h"
 #include "app/wanduhr.h"
+#include "database/volltextpruefung.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -34,6 +35,8 @@ const QString rettungDatei = QStringLiteral(".vollrettung");
 constexpr qint64 befundeHoechstBytes = 1024 * 1024;
 // SQLite stops its list after this many lines; the first ones name enough.
 constexpr int hoechstMeldungen = 50;
+// How FTS5's finding on a full-text table begins in `meldungen`.
+const QString volltextZeilenanfang = QStringLiteral("fts5 integrity-check of ");
 // How many of SQLite's steps run between two looks at the stop flag.
 constexpr int schritteJeBlick = 10000;
 
@@ -286,12 +289,10 @@ enum class Volltext {
 };
 
 // SQLite's checks pass a full-text index whose pages hold wrong entries:
-// FTS5 checks each of its tables against its content itself. Its check is
-// a command written as an insert, which SQLite runs only on a connection
-// that may write; it writes nothing, and runs in a transaction rolled back.
-// Each damaged index is named in `tabellen`. A file that cannot be opened
-// to write (a read-only disk, a lock held by another), or a check that
-// ends without SQLite's answer, leaves its indexes unknown.
+// FTS5's own check finds them (Volltextpruefung). Each damaged index is
+// named in `tabellen`. A file that cannot be opened to write (a read-only
+// disk, a lock held by another), or a check that ends without SQLite's
+// answer, leaves its indexes unknown.
 Volltext volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QStringList& meldungen,
                          QStringList& tabellen)
 {
@@ -325,26 +326,20 @@ Volltext volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen,
         for (const QString& v : std::as_const(volltexte)) {
             if (ausgang != Volltext::Geprueft || (abbrechen && abbrechen->load()))
                 break;
-            if (!q.exec(QStringLiteral("BEGIN"))) {
+            QString meldung;
+            switch (Volltextpruefung::pruefen(db, v, &meldung)) {
+            case Volltextpruefung::Urteil::Heil:
+                break;
+            case Volltextpruefung::Urteil::Beschaedigt:
+                einmal(tabellen, v);
+                if (meldungen.size() < hoechstMeldungen)
+                    meldungen << volltextZeilenanfang + QStringLiteral("%1: %2").arg(v, meldung);
+                break;
+            case Volltextpruefung::Urteil::Offen:
+                // A lock, a full disk, an interrupt: no answer on the index.
                 ausgang = Volltext::Unbekannt;
                 break;
             }
-            // With rank 1 an index over another table's content is also
-            // compared with that content.
-            const QString anweisung = QStringLiteral("INSERT INTO \"%1\"(\"%1\", rank) VALUES ('integrity-check', 1)")
-                                              .arg(QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
-            if (!q.exec(anweisung)) {
-                if (istSchaden(q.lastError())) {
-                    einmal(tabellen, v);
-                    if (meldungen.size() < hoechstMeldungen)
-                        meldungen << QStringLiteral("fts5 integrity-check of %1: %2").arg(v, q.lastError().databaseText());
-                } else {
-                    // A lock, a full disk, an interrupt: no answer on the index.
-                    ausgang = Volltext::Unbekannt;
-                }
-            }
-            q.finish();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         }
         if (abbrechen && abbrechen->load())
             ausgang = Volltext::Angehalten;
@@ -646,4 +641,23 @@ QString Sicherungspruefung::befundZeile(const Befund& befund)
 {
     return befund.meldungen.mid(0, 5).join(QStringLiteral("; "))
            + (befund.meldungen.size() > 5 ? QStringLiteral("; …") : QString());
+}
+
+QStringList Sicherungspruefung::nurVolltexte(const Befund& befund)
+{
+    if (befund.urteil != Urteil::Fehlerhaft || befund.meldungen.isEmpty() || befund.tabellen.isEmpty()
+        || !befund.indexe.isEmpty())
+        return {};
+    QStringList volltexte;
+    for (const QString& zeile : befund.meldungen) {
+        if (!zeile.startsWith(volltextZeilenanfang))
+            return {};
+        const QString rest = zeile.mid(volltextZeilenanfang.size());
+        einmal(volltexte, rest.left(rest.indexOf(QStringLiteral(": "))));
+    }
+    for (const QString& t : befund.tabellen) {
+        if (!volltexte.contains(t))
+            return {};
+    }
+    return befund.tabellen;
 }

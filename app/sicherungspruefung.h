@@ -101,6 +101,12 @@ public:
     static Befund vorgemerkteRettung(const QString& datenordner);
     static void rettungErledigt(const QString& datenordner);
 
+    // The full-text tables `befund` names when it names nothing else: only
+    // FTS5's own check found damage, in data derived from the user's rows
+    // and rebuilt from them (Volltextpflege); empty when SQLite's checks
+    // found anything.
+    static QStringList nurVolltexte(const Befund& befund);
+
     // The finding in one line for the operations log and the start's box.
     static QString befundZeile(const Befund& befund);
 

@@ -3,6 +3,7 @@
 #include "app/betriebsprotokoll.h"
 #include "app/katalogoeffnung/rueckholung.h"
 #include "app/tabellenbereich.h"
+#include "app/volltextpflege.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -82,15 +83,22 @@ QWidget* Vollpruefungshinweis::einzelheitenZeigen(QMainWindow* fenster, const QS
 }
 
 void Vollpruefungshinweis::melden(QMainWindow* fenster, const QString& datenordner, const QString& datenbankpfad,
-                                  const QString& sicherung, const Sicherungspruefung::Befund& befund)
+                                  const QString& sicherung, const Sicherungspruefung::Befund& befund,
+                                  Volltextpflege* pflege)
 {
     if (sicherung.isEmpty() || befund.urteil != Sicherungspruefung::Urteil::Fehlerhaft)
         return;
-    const QString geprueft = Sicherungspruefung::neuesteVollHeile(datenordner, sicherung);
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenbank"),
                                  QStringLiteral("Vollständige Prüfung der Sicherung %1: SQLite meldet: %2")
                                          .arg(QDir::toNativeSeparators(sicherung),
                                               Sicherungspruefung::befundZeile(befund)));
+    const QStringList volltexte = Sicherungspruefung::nurVolltexte(befund);
+    if (pflege && !volltexte.isEmpty()) {
+        volltextMelden(fenster, pflege);
+        pflege->erneuern(volltexte);
+        return;
+    }
+    const QString geprueft = Sicherungspruefung::neuesteVollHeile(datenordner, sicherung);
     if (!fenster || fenster->findChild<QWidget*>(QStringLiteral("vollpruefungHinweis")))
         return;
     // A note that stays for the run (passing messages do not cover it); its
@@ -116,4 +124,20 @@ void Vollpruefungshinweis::melden(QMainWindow* fenster, const QString& datenordn
         *offen = einzelheitenZeigen(fenster, datenordner, befund, geprueft);
     });
     fenster->statusBar()->addPermanentWidget(hinweis);
+}
+
+void Vollpruefungshinweis::volltextMelden(QMainWindow* fenster, Volltextpflege* pflege)
+{
+    if (!fenster || fenster->findChild<QWidget*>(QStringLiteral("volltextHinweis")))
+        return;
+    auto* zeile = new QLabel(fenster->statusBar());
+    zeile->setObjectName(QStringLiteral("volltextHinweis"));
+    zeile->setWordWrap(false);
+    const auto folgen = [zeile, pflege] {
+        zeile->setText(pflege->zeile());
+        zeile->setVisible(!zeile->text().isEmpty());
+    };
+    QObject::connect(pflege, &Volltextpflege::standGeaendert, zeile, folgen);
+    fenster->statusBar()->addPermanentWidget(zeile);
+    folgen();
 }

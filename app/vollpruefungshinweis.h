@@ -7,6 +7,7 @@
 
 class QMainWindow;
 class QWidget;
+class Volltextpflege;
 
 // What the operator is told when SQLite's full check of this start's backup
 // found the catalogue wrong in a way the quick check at the start passes.
@@ -40,9 +41,15 @@ public:
     // operations log beside `datenbankpfad` and, for a failed one, puts the
     // note into the status bar of `fenster` (nothing takes the focus). Asked
     // from the details to rescue, it notes that for the next start and
-    // closes `fenster`.
+    // closes `fenster`. A finding only in full-text indexes, derived data,
+    // is no note of damage: `pflege` rebuilds them, and the status bar
+    // follows what it does.
     static void melden(QMainWindow* fenster, const QString& datenordner, const QString& datenbankpfad,
-                       const QString& sicherung, const Sicherungspruefung::Befund& befund);
+                       const QString& sicherung, const Sicherungspruefung::Befund& befund,
+                       Volltextpflege* pflege = nullptr);
+
+    // The status bar's line for what `pflege` does; it stays for the run.
+    static void volltextMelden(QMainWindow* fenster, Volltextpflege* pflege);
 
     // Opens the details over `fenster`, not modal: the window keeps its keys.
     static QWidget* einzelheitenZeigen(QMainWindow* fenster, const QString& datenordner,

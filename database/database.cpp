@@ -1,5 +1,6 @@
 #include "database/database.h"
 #include "database/schreibmeldung.h"
+#include "database/schreibvortritt.h"
 #include "database/sqlhilfe.h"
 #include "database/tastenspeicher.h"
 
@@ -88,6 +89,8 @@ bool Database::oeffnen(QString* fehler)
         return false;
     }
 
+    // A background writer of the program gives way to this connection.
+    Schreibvortritt::einrichten(db);
     {
         QSqlQuery pragma(db);
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON;"));
@@ -285,11 +288,13 @@ bool Database::zuruecksetzen(QString* fehler)
 
 // Begin and commit run as statements of their own rather than through Qt's
 // transaction calls, which keep SQLite's words but drop its result code: a
-// commit that fails on a full disk must be told by its code.
+// commit that fails on a full disk must be told by its code. The write lock
+// is taken at the begin, where a busy catalogue is waited for (see
+// Schreibvortritt).
 bool Database::transaktionStarten(QString* fehler)
 {
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("BEGIN")))
+    if (q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return true;
     abfragefehler(q, fehler);
     return false;

@@ -1,6 +1,7 @@
 #include "database/wiedergabeschreiber.h"
 
 #include "database/eigeneverbindung.h"
+#include "database/schreibvortritt.h"
 #include "database/sqlzeit.h"
 
 #include <QHash>
@@ -61,6 +62,8 @@ void Wiedergabeschreiber::Werk::laufen()
     // The connection belongs to this thread from its opening to its close.
     EigeneVerbindung verbindung(pfad, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(sperrWartezeitMs));
     if (verbindung.offen()) {
+        // A long write of the program's own in the background gives way.
+        Schreibvortritt::einrichten(verbindung.db(), sperrWartezeitMs);
         QSqlQuery schluessel(verbindung.db());
         schluessel.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     }

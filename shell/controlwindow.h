@@ -194,9 +194,14 @@ public slots:
     QString bauchbindeTextVomAktivenModul();
     QString bauchbindeTextAusVersen(const QList<VersAnzeige>& anzeigen) const;
 
+    // Whether the output window shows (is live) now.
+    bool ausgabeIstLive() const;
+
 signals:
     // The close was accepted and the end-of-run work is done.
     void beendet();
+    // The output window was shown or hidden.
+    void ausgabeLiveGeaendert(bool live);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -288,7 +293,6 @@ private:
     void speicherVerdachtMelden(const QString& meldung);
 
     // --- Live routing (controlwindow_live.cpp) -----------------------------
-    bool ausgabeIstLive() const;
     // Goes live on the screen chosen in the go-live switch when the output is
     // not live yet; false, with the status text for `meldungMs`, when no
     // screen is chosen.

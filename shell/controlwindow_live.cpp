@@ -45,6 +45,8 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
             wiedergabeView->ausgabeNameAktualisieren();
         }
     }
+    if (obj == displayWindow && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        emit ausgabeLiveGeaendert(e->type() == QEvent::Show);
     if (obj == this && e->type() == QEvent::Show && bildschirmFrageAusstehend) {
         bildschirmFrageAusstehend = false;
         removeEventFilter(this);

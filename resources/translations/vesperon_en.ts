@@ -8100,6 +8100,25 @@ The full disk is the one with the folder:
     </message>
 </context>
 <context>
+    <name>Volltextpflege</name>
+    <message>
+        <source>Die Prüfung im Hintergrund hat einen beschädigten Suchindex gefunden (betroffen: %1). Lumenvia baut ihn neu auf, sobald die Ausgabe nicht live ist; bis dahin kann die Suche Treffer auslassen.</source>
+        <translation>The background check found a damaged search index (affected: %1). Lumenvia rebuilds it as soon as the output is not live; until then the search may miss hits.</translation>
+    </message>
+    <message>
+        <source>Lumenvia baut den beschädigten Suchindex neu auf (betroffen: %1); bis dahin kann die Suche Treffer auslassen.</source>
+        <translation>Lumenvia is rebuilding the damaged search index (affected: %1); until then the search may miss hits.</translation>
+    </message>
+    <message>
+        <source>Der beschädigte Suchindex ist neu aufgebaut (betroffen: %1): Die Suche findet wieder alle Treffer.</source>
+        <translation>The damaged search index has been rebuilt (affected: %1): the search finds all hits again.</translation>
+    </message>
+    <message>
+        <source>Der beschädigte Suchindex konnte nicht neu aufgebaut werden (betroffen: %1): Die Suche kann Treffer auslassen. Ihre Daten sind davon nicht betroffen.</source>
+        <translation>The damaged search index could not be rebuilt (affected: %1): the search may miss hits. Your data is not affected by this.</translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbDateiManager</name>
     <message>
         <source>Die Datei enthält keinen Wettbewerb.</source>

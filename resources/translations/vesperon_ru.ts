@@ -8145,6 +8145,25 @@ Voll ist der Datenträger mit dem Ordner:
     </message>
 </context>
 <context>
+    <name>Volltextpflege</name>
+    <message>
+        <source>Die Prüfung im Hintergrund hat einen beschädigten Suchindex gefunden (betroffen: %1). Lumenvia baut ihn neu auf, sobald die Ausgabe nicht live ist; bis dahin kann die Suche Treffer auslassen.</source>
+        <translation>Фоновая проверка нашла повреждённый поисковый индекс (затронуто: %1). Lumenvia перестроит его, как только вывод не будет в эфире; до тех пор поиск может пропускать совпадения.</translation>
+    </message>
+    <message>
+        <source>Lumenvia baut den beschädigten Suchindex neu auf (betroffen: %1); bis dahin kann die Suche Treffer auslassen.</source>
+        <translation>Lumenvia перестраивает повреждённый поисковый индекс (затронуто: %1); до тех пор поиск может пропускать совпадения.</translation>
+    </message>
+    <message>
+        <source>Der beschädigte Suchindex ist neu aufgebaut (betroffen: %1): Die Suche findet wieder alle Treffer.</source>
+        <translation>Повреждённый поисковый индекс перестроен (затронуто: %1): поиск снова находит все совпадения.</translation>
+    </message>
+    <message>
+        <source>Der beschädigte Suchindex konnte nicht neu aufgebaut werden (betroffen: %1): Die Suche kann Treffer auslassen. Ihre Daten sind davon nicht betroffen.</source>
+        <translation>Повреждённый поисковый индекс не удалось перестроить (затронуто: %1): поиск может пропускать совпадения. Ваши данные это не затрагивает.</translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbDateiManager</name>
     <message>
         <source>Die Datei enthält keinen Wettbewerb.</source>

@@ -3,6 +3,7 @@
 #include "database/versvolltext.h"
 
 #include "rettungsaenderungen.h"
+#include "volltextwelt.h"
 
 #include "support/baumseiten.h"
 #include "support/sqlsonde.h"
@@ -24,17 +25,6 @@ namespace {
 
 constexpr int verse = 3000;
 
-bool versFuellen(SqlSonde& s, int von, int bis)
-{
-    return s.ausfuehren(reihe(von, bis,
-                              QStringLiteral("INSERT INTO vers (id, kapitel_id, versnummer, text) SELECT i, (i - 1) / "
-                                             "50 + 1, (i - 1) % 50 + 1, 'Vers ' || i || ': ' || CASE i % 5 WHEN 0 "
-                                             "THEN 'Licht und Liebe' WHEN 1 THEN 'Gnade und Friede' WHEN 2 THEN "
-                                             "'Licht, Gnade und Friede' WHEN 3 THEN 'Liebe und Geduld' ELSE 'Hoffnung' "
-                                             "END || ' für alle, die im Lande wohnen, Jahr ' || (i * 7919 % 1000) "
-                                             "FROM n")));
-}
-
 struct Volltextvorlage
 {
     QTemporaryDir ordner;
@@ -49,34 +39,13 @@ bool volltextvorlageBauen(Volltextvorlage& v, int aenderung, bool sicher, int an
         return false;
     SqlSonde s(v.katalog);
     const auto sichern = [&v](int n) { return ::sichern(v.katalog, v.ordner.path(), n, v.sicherungen); };
-    if (!s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk (id, titel, quelldatei_pfad) VALUES (1, 'Bibel', "
-                                     "'/bibeln/bibel.xml')"))
-        || !s.ausfuehren(QStringLiteral("INSERT INTO buch (id, bibeltext_werk_id, standard_buchnummer, name, "
-                                        "reihenfolge_index) VALUES (1, 1, 1, 'Genesis', 1)"))
-        || !s.ausfuehren(reihe(1, 80, QStringLiteral("INSERT INTO kapitel (id, buch_id, kapitelnummer) SELECT i, 1, i "
-                                                     "FROM n")))
-        || !versFuellen(s, 1, verse / 2) || (anzahlSicherungen > 1 && !sichern(1)) || !versFuellen(s, verse / 2 + 1, verse)
-        || !sichern(2) || !s.ausfuehren(QStringLiteral("PRAGMA secure_delete = %1").arg(sicher ? 1 : 0)))
+    if (!bibelAnlegen(s) || !versFuellen(s, 1, verse / 2) || (anzahlSicherungen > 1 && !sichern(1))
+        || !versFuellen(s, verse / 2 + 1, verse) || !sichern(2) || !s.ausfuehren(QStringLiteral("PRAGMA secure_delete = %1").arg(sicher ? 1 : 0)))
         return false;
     return (!(aenderung & Hinzu) || versFuellen(s, verse + 1, verse + 300))
            && (!(aenderung & Geloescht) || s.ausfuehren(QStringLiteral("DELETE FROM vers WHERE id % 11 = 0")))
            && (!(aenderung & Umbenannt)
                || s.ausfuehren(QStringLiteral("UPDATE vers SET text = 'Licht und Liebe: ' || text WHERE id % 13 = 0")));
-}
-
-// The verses the full-text index names for each searched text.
-QStringList treffer(const QString& pfad)
-{
-    QStringList ergebnis;
-    SqlSonde s(pfad);
-    for (const QString& begriff : {QStringLiteral("%Licht%Liebe%"), QStringLiteral("%Gnade%Friede%")}) {
-        QSqlQuery q(s.verbindung());
-        q.prepare(QStringLiteral("SELECT count(*), sum(rowid) FROM vers_volltext WHERE vers_volltext MATCH ?"));
-        q.addBindValue(Versvolltext::ausdruck(begriff));
-        ergebnis << ((q.exec() && q.next()) ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString()
-                                             : q.lastError().text());
-    }
-    return ergebnis;
 }
 
 QByteArray inhalt(const QString& pfad)

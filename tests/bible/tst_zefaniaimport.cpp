@@ -960,12 +960,11 @@ private slots:
         QTemporaryDir ordner;
         TestDatenbank t;
         QVERIFY(t.offen());
-        QVERIFY(t->transaktionStarten());
-        QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0)));
+        // Made by a connection of its own, while the program's holds no
+        // transaction: its transactions take the write lock at their begin.
         SqlSonde s(t.pfad());
-        s.ausfuehren(QStringLiteral("CREATE TRIGGER umzug_sperren BEFORE UPDATE OF kapitel_id ON vers "
-                                    "BEGIN SELECT RAISE(ABORT, 'Umzug gesperrt'); END"));
-        GESCHRIEBEN(t->transaktionCommiten());
+        QVERIFY(s.ausfuehren(QStringLiteral("CREATE TRIGGER umzug_sperren BEFORE UPDATE OF kapitel_id ON vers "
+                                            "BEGIN SELECT RAISE(ABORT, 'Umzug gesperrt'); END")));
         const QString innen = buch(29, kapitel(1, 20) + kapitel(2, 32) + kapitel(3, 21));
         const BibelImportErgebnis e = bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("j.xml"), bibel(innen)));
         QVERIFY2(e.meldung.startsWith(

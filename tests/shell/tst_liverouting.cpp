@@ -155,8 +155,12 @@ private slots:
         QVERIFY(!luvo->property("ein").toBool());
 
         a.waehlen(QStringLiteral("2-BEAMER"));
+        // Whoever waits for the output to leave live hears of each change.
+        QSignalSpy live(a.fenster.get(), &ControlWindow::ausgabeLiveGeaendert);
         luvo->click();
         QVERIFY(a.ausgabe->isVisible());
+        QVERIFY(!live.isEmpty() && live.last().at(0).toBool());
+        QVERIFY(a.fenster->ausgabeIstLive());
         QVERIFY(a.ausgabe->isFullScreen());
         QCOMPARE(a.ausgabe->screen(), beamer);
         QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
@@ -169,8 +173,11 @@ private slots:
         // The operator's window keeps the keyboard.
         QTRY_VERIFY(a.fenster->isActiveWindow());
 
+        live.clear();
         unluvo->click();
         QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY(!live.isEmpty() && !live.last().at(0).toBool());
+        QVERIFY(!a.fenster->ausgabeIstLive());
         QVERIFY(!a.ausgabe->windowState().testFlag(Qt::WindowFullScreen));
         QCOMPARE(a.status(), QStringLiteral("UNLUVO: Hauptbildschirm freigegeben."));
         QVERIFY(!luvo->property("ein").toBool());
