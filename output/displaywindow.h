@@ -842,6 +842,7 @@ private:
     // projector.
     QPdfDocument pdfDokument;
     QString pdfGeladen;
+    Deckbild::Dateistand pdfGeladenStand;
 
     UebergangsOverlay* uebergangsOverlay = nullptr;
     QString uebergangTyp = QStringLiteral("kein");

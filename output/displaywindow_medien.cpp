@@ -741,11 +741,14 @@ QString DisplayWindow::dokumentPdf(const QString& datei, const QString& konverti
 
 bool DisplayWindow::pdfLaden(const QString& pdf)
 {
-    // A document is read once per path; paging and repeated showing reuse it.
-    if (pdf != pdfGeladen) {
+    // A document is read once per path and file state; paging and repeated
+    // showing reuse it, a file written anew is read anew.
+    const Deckbild::Dateistand stand = Deckbild::standVon(pdf);
+    if (pdf != pdfGeladen || stand != pdfGeladenStand) {
         Dokumentvorrat::rendereraufrufZaehlen();
         pdfDokument.load(pdf);
         pdfGeladen = pdf;
+        pdfGeladenStand = stand;
     }
     return pdfDokument.status() == QPdfDocument::Status::Ready && pdfDokument.pageCount() > 0;
 }

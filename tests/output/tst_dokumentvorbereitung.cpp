@@ -90,6 +90,30 @@ private slots:
         QCOMPARE(w.projektor().dokumentSeite(), 0);
         QCOMPARE(gezeigt(w), vorOrt(pdf, 0, w.size()));
     }
+
+    // A document written anew after the window read it shows its new pages,
+    // drawn ahead or not.
+    void neuGeschriebenesDokumentWirdNeuGelesen()
+    {
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("dokument.pdf"));
+        QVERIFY(pdfSchreiben(pdf, {Qt::red, Qt::green}));
+        DisplayWindow w;
+        w.setGeometry(bildschirm(beamer)->geometry());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.medienobjektAnzeigen(medienobjekt(Medientyp::Dokument, pdf), 0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.projektor().dokumentSeitenzahl(), 2);
+
+        QVERIFY(pdfSchreiben(pdf, {Qt::yellow, Qt::green, Qt::blue, Qt::cyan}));
+        w.medienobjektAnzeigen(medienobjekt(Medientyp::Dokument, pdf), 0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.projektor().dokumentSeitenzahl(), 4);
+        QCOMPARE(gezeigt(w), vorOrt(pdf, 0, w.size()));
+        w.dokumentNaechsteSeite();
+        w.dokumentNaechsteSeite();
+        QCOMPARE(w.projektor().dokumentSeite(), 2);
+        QCOMPARE(gezeigt(w), vorOrt(pdf, 2, w.size()));
+    }
 };
 
 int main(int argc, char** argv)
