@@ -9,6 +9,7 @@
 #include "output/bauchbindeoverlay.h"
 #include "output/seitenbild.h"
 #include "output/medienrahmen.h"
+#include "output/dokumentvorrat.h"
 #include "output/medienvorlauf.h"
 #include "output/standbildvorrat.h"
 #include "output/tonpruefung.h"
@@ -105,6 +106,8 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     tonPruefung->setObjectName(QStringLiteral("tonPruefung"));
     standbildVorrat = new Standbildvorrat(this);
     standbildVorrat->setObjectName(QStringLiteral("standbildVorrat"));
+    dokumentVorrat = new Dokumentvorrat(this);
+    dokumentVorrat->setObjectName(QStringLiteral("dokumentVorrat"));
     medienVorlauf = new Medienvorlauf(this);
     medienVorlauf->setObjectName(QStringLiteral("medienVorlauf"));
     dekodierWache = new Dekodierwache(this);

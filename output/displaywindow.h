@@ -43,6 +43,7 @@ class Dekodierwache;
 struct Dekodierbefund;
 class Medienvorlauf;
 class Standbildvorrat;
+class Dokumentvorrat;
 class Tonpruefung;
 class Videoablauf;
 class DesignsetSeite;
@@ -215,6 +216,7 @@ public slots:
     // Shows a catalogued medium; a display time of 0 or less is unlimited.
     // The origin decides whether a video or sound loops at its end.
     void standbildVorbereiten(const QString& pfad) override;
+    void dokumentVorbereiten(const QString& datei) override;
     void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
                               Wiedergabeherkunft herkunft) override;
 
@@ -642,7 +644,14 @@ private:
     void vorzeitigesEndePruefen();
     void videoSeiteNeuEinpassen();
     bool dokumentAnzeigen(const MediaObject& obj);
+    // The PDF a document is shown from; empty for a file that is none.
+    static QString dokumentPdf(const QString& datei, const QString& konvertiert);
+    // Reads `pdf` on this thread unless it is the one read last; true when
+    // it has pages.
+    bool pdfLaden(const QString& pdf);
+    // Shows the projector's page: drawn ahead when it was, else drawn here.
     void dokumentSeiteRendern();
+    void dokumentSeiteZeigen(const QImage& seite);
     // Turns one page forward (+1) or back (-1) when that page exists, with
     // the page's display time started again.
     void dokumentBlaettern(int richtung);
@@ -738,6 +747,7 @@ private:
     Tonpruefung* tonPruefung = nullptr;
     Medienvorlauf* medienVorlauf = nullptr;
     Standbildvorrat* standbildVorrat = nullptr;
+    Dokumentvorrat* dokumentVorrat = nullptr;
     Dekodierwache* dekodierWache = nullptr;
     // The video loaded without a picture, or failed (with this reason),
     // while the decoding answer was awaited.
@@ -827,10 +837,12 @@ private:
     QLabel* vermeldungHintergrundLabel = nullptr;
     QLabel* kalenderHintergrundLabel = nullptr;
 
-    // The renderer of document pages and the PDF file it has read: a
-    // document is read once per path, also after it left the projector.
+    // The renderer of document pages not drawn ahead and the PDF file it
+    // has read: a document is read once per path, also after it left the
+    // projector.
     QPdfDocument pdfDokument;
     QString pdfGeladen;
+    Deckbild::Dateistand pdfGeladenStand;
 
     UebergangsOverlay* uebergangsOverlay = nullptr;
     QString uebergangTyp = QStringLiteral("kein");

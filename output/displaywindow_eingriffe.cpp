@@ -238,13 +238,8 @@ void DisplayWindow::notfallInhaltZurueckholen()
     }
     if (inhaltsLabel->styleSheet() != v.stil)
         inhaltsLabel->setStyleSheet(v.stil);
-    // The document's pages are turned on from where they stood: the renderer
-    // reads it again when the emergency content was a document of its own.
-    const QString pdf = v.projektor.dokumentPdf();
-    if (!pdf.isEmpty() && pdf != pdfGeladen) {
-        pdfDokument.load(pdf);
-        pdfGeladen = pdf;
-    }
+    // The document's pages are turned on from where they stood; a page not
+    // drawn ahead reads the document again when it is needed.
     projektorStand = v.projektor;
     herkunft = v.herkunft;
 

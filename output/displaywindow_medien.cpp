@@ -6,6 +6,7 @@
 #include "output/displaywindow.h"
 
 #include "output/abbruchworte.h"
+#include "output/dokumentvorrat.h"
 #include "output/medienrahmen.h"
 #include "output/videoablauf.h"
 #include "output/videobildflaeche.h"
@@ -707,54 +708,84 @@ void DisplayWindow::videoNachlaufPruefen()
 
 bool DisplayWindow::dokumentAnzeigen(const MediaObject& obj)
 {
-    const QString endung = QFileInfo(obj.dateipfad).suffix().toLower();
-    QString pdf;
-    if (endung == QLatin1String("pptx") && !obj.konvertierteDateiPfad.isEmpty()) {
-        pdf = obj.konvertierteDateiPfad;
-    } else {
-        pdf = obj.dateipfad;
-        if (endung != QLatin1String("pdf"))
+    const QString pdf = dokumentPdf(obj.dateipfad, obj.konvertierteDateiPfad);
+    if (pdf.isEmpty() || !QFileInfo::exists(pdf))
+        return false;
+    // A first page drawn ahead brings the number of pages along: going live
+    // then never waits for the renderer.
+    QImage seite;
+    int seitenzahl = 0;
+    if (!dokumentVorrat->nehmen(pdf, 0, size(), &seite, &seitenzahl)) {
+        if (!pdfLaden(pdf))
             return false;
+        seitenzahl = pdfDokument.pageCount();
     }
-    if (!QFileInfo::exists(pdf))
+    if (seitenzahl < 1)
         return false;
-    // A document is read once per path; paging and repeated showing reuse it.
-    if (pdf != pdfGeladen) {
-        pdfDokument.load(pdf);
-        pdfGeladen = pdf;
-    }
-    if (pdfDokument.status() != QPdfDocument::Status::Ready || pdfDokument.pageCount() < 1)
-        return false;
-    projektorStand.dokumentZeigen(pdf, obj.dateipfad, pdfDokument.pageCount());
-    dokumentSeiteRendern();
+    projektorStand.dokumentZeigen(pdf, obj.dateipfad, seitenzahl);
+    if (!seite.isNull())
+        dokumentSeiteZeigen(seite);
+    else
+        dokumentSeiteRendern();
     emit dokumentSeiteGewechselt(projektorStand.dokumentSeite());
     return true;
+}
+
+QString DisplayWindow::dokumentPdf(const QString& datei, const QString& konvertiert)
+{
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == QLatin1String("pptx") && !konvertiert.isEmpty())
+        return konvertiert;
+    return endung == QLatin1String("pdf") ? datei : QString();
+}
+
+bool DisplayWindow::pdfLaden(const QString& pdf)
+{
+    // A document is read once per path and file state; paging and repeated
+    // showing reuse it, a file written anew is read anew.
+    const Deckbild::Dateistand stand = Deckbild::standVon(pdf);
+    if (pdf != pdfGeladen || stand != pdfGeladenStand) {
+        Dokumentvorrat::rendereraufrufZaehlen();
+        pdfDokument.load(pdf);
+        pdfGeladen = pdf;
+        pdfGeladenStand = stand;
+    }
+    return pdfDokument.status() == QPdfDocument::Status::Ready && pdfDokument.pageCount() > 0;
+}
+
+void DisplayWindow::dokumentVorbereiten(const QString& datei)
+{
+    // A hidden window has no size of the projector yet. A presentation's
+    // converted file is known only from its media object when it goes live.
+    const QString pdf = dokumentPdf(datei, QString());
+    if (isVisible() && !pdf.isEmpty())
+        dokumentVorrat->vorbereiten(pdf, 0, size());
 }
 
 void DisplayWindow::dokumentSeiteRendern()
 {
     const int dokumentSeite = projektorStand.dokumentSeite();
-    if (!projektorStand.dokumentAktiv() || pdfDokument.status() != QPdfDocument::Status::Ready
-        || dokumentSeite >= pdfDokument.pageCount())
+    if (!projektorStand.dokumentAktiv() || dokumentSeite >= projektorStand.dokumentSeitenzahl())
         return;
-    const QSizeF punkte = pdfDokument.pagePointSize(dokumentSeite);
-    if (punkte.width() <= 0 || punkte.height() <= 0)
-        return;
-    const double massstab = qMin(width() / punkte.width(), height() / punkte.height());
-    const QSize ziel(qRound(punkte.width() * massstab), qRound(punkte.height() * massstab));
-    if (ziel.isEmpty())
-        return;
-    const QImage seite = pdfDokument.render(dokumentSeite, ziel);
-    if (seite.isNull())
-        return;
-    // The renderer leaves unpainted paper transparent; on the black output
-    // that would turn the page black and hide black text. Pages are paper.
-    QImage papier(seite.size(), QImage::Format_RGB32);
-    papier.fill(Qt::white);
-    QPainter maler(&papier);
-    maler.drawImage(0, 0, seite);
-    maler.end();
-    inhaltsLabel->setPixmap(QPixmap::fromImage(papier));
+    QImage seite;
+    int seitenzahl = 0;
+    if (!dokumentVorrat->nehmen(projektorStand.dokumentPdf(), dokumentSeite, size(), &seite, &seitenzahl)) {
+        // Not drawn ahead: drawn here, from the document as it was read.
+        if (!pdfLaden(projektorStand.dokumentPdf()))
+            return;
+        seite = Dokumentvorrat::seiteZeichnen(pdfDokument, dokumentSeite, size());
+    }
+    if (!seite.isNull())
+        dokumentSeiteZeigen(seite);
+}
+
+void DisplayWindow::dokumentSeiteZeigen(const QImage& seite)
+{
+    inhaltsLabel->setPixmap(QPixmap::fromImage(seite));
+    // The page the operator turns to next is drawn while this one stands.
+    const int naechste = projektorStand.dokumentSeite() + 1;
+    if (naechste < projektorStand.dokumentSeitenzahl())
+        dokumentVorrat->vorbereiten(projektorStand.dokumentPdf(), naechste, size());
 }
 
 void DisplayWindow::dokumentNaechsteSeite()

@@ -240,18 +240,25 @@ void PlaybackController::naechstenVorbereiten()
         const PlaylistEintrag& eintrag = eintraege.at(index % eintraege.size());
         if (wirdUebersprungen(eintrag))
             continue;
-        if (eintrag.medientyp == Medientyp::Standbild)
-            anzeige->standbildVorbereiten(eintrag.dateipfad);
+        vorbereiten(eintrag);
         return;
     }
+}
+
+void PlaybackController::vorbereiten(const PlaylistEintrag& eintrag)
+{
+    if (eintrag.medientyp == Medientyp::Standbild)
+        anzeige->standbildVorbereiten(eintrag.dateipfad);
+    else if (eintrag.medientyp == Medientyp::Dokument)
+        anzeige->dokumentVorbereiten(eintrag.dateipfad);
 }
 
 void PlaybackController::markiertenVorbereiten(int eintragId)
 {
     for (const PlaylistEintrag& eintrag : std::as_const(eintraege)) {
         if (eintrag.id == eintragId) {
-            if (eintrag.medientyp == Medientyp::Standbild && !wirdUebersprungen(eintrag))
-                anzeige->standbildVorbereiten(eintrag.dateipfad);
+            if (!wirdUebersprungen(eintrag))
+                vorbereiten(eintrag);
             return;
         }
     }

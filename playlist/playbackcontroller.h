@@ -167,7 +167,7 @@ public slots:
     void zurueck();
     void zuPositionSpringen(int position);
     // The entry the operator marked in the list may go live next: a photo
-    // is read ahead.
+    // or a document's first page is read ahead.
     void markiertenVorbereiten(int eintragId);
     void lautstaerkeSetzen(int prozent);
     int lautstaerke() const;
@@ -205,8 +205,9 @@ private:
 
     // True when an entry was put on the output (or handed to its tab).
     bool eintragAnzeigen(int position);
-    // Reads the photo of the entry after the current one ahead.
+    // Reads the photo or first page of the entry after the current one ahead.
     void naechstenVorbereiten();
+    void vorbereiten(const PlaylistEintrag& eintrag);
     Verteilung verteilen(const MediaObject& obj, double sekunden);
     bool wirdUebersprungen(const PlaylistEintrag& eintrag) const;
     // Index of the first entry from `ab` on that the skip rule lets through;

@@ -69,6 +69,7 @@ public:
             tonAbspielen(ms);
     }
     void standbildVorbereiten(const QString& pfad) override { vorbereitet << pfad; }
+    void dokumentVorbereiten(const QString& datei) override { vorbereitet << datei; }
     void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override
     {
         inhaltBeginnen(QStringLiteral("versAnzeigen"), QStringLiteral("versSeite"));

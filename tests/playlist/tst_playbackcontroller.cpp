@@ -8,6 +8,8 @@
 #include "ausgabeattrappe.h"
 #include "support/testuhr.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -112,9 +114,10 @@ private slots:
     // "next" changes nothing without the loop and says so, with the loop it
     // takes up the first entry. The end of the last entry without the loop
     // ends the list.
-    // The photo that may go live next is read ahead: the playlist's next
-    // playable entry (the first again in a loop) and the entry the operator
-    // marks; rows that are skipped and module entries are not.
+    // The photo or document that may go live next is read ahead: the
+    // playlist's next playable entry (the first again in a loop) and the
+    // entry the operator marks; rows that are skipped and module entries
+    // are not.
     void naechsteBilderWerdenVorbereitet_data()
     {
         QTest::addColumn<bool>("schleife");
@@ -134,6 +137,13 @@ private slots:
         const int trenner = u.gliederung("trennlinie");
         u.eintrag(c);
         const int modul = u.eintrag(u.virtuell(Medientyp::Vermeldung, QStringLiteral("V")));
+        const QString pfadD = u.datei(QStringLiteral("D.pdf"));
+        {
+            QPdfWriter dokument(pfadD);
+            QPainter seite(&dokument);
+            seite.fillRect(QRect(0, 0, 100, 100), Qt::red);
+        }
+        const int eintragD = u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("D"), pfadD));
         u.schalter(false, schleife);
         u.laden();
         const QString pfadA = u.t->medienobjektLaden(a).dateipfad;
@@ -149,17 +159,21 @@ private slots:
         // The announcement follows: nothing to read ahead.
         u.controller.zuPositionSpringen(3);
         QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadC}));
-        // At the end only a loop goes on, with the first entry.
+        // The document follows the announcement.
         u.controller.zuPositionSpringen(4);
-        QCOMPARE(u.controller.aktuellePosition(), 4);
+        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadC, pfadD}));
+        // At the end only a loop goes on, with the first entry.
+        u.controller.zuPositionSpringen(5);
+        QCOMPARE(u.controller.aktuellePosition(), 5);
         QCOMPARE(u.anzeige.vorbereitet,
-                 schleife ? (QStringList{pfadB, pfadC, pfadA}) : (QStringList{pfadB, pfadC}));
+                 schleife ? (QStringList{pfadB, pfadC, pfadD, pfadA}) : (QStringList{pfadB, pfadC, pfadD}));
 
         u.anzeige.vorbereitet.clear();
         u.controller.markiertenVorbereiten(eintragB);
         u.controller.markiertenVorbereiten(trenner);
         u.controller.markiertenVorbereiten(modul);
-        QCOMPARE(u.anzeige.vorbereitet, QStringList{pfadB});
+        u.controller.markiertenVorbereiten(eintragD);
+        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadD}));
     }
 
     void manuellerBetrieb_data()
