@@ -3,7 +3,14 @@
 #include "app/programmfaeden.h"
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
+
+namespace {
+
+// Above the program's other work, which is queued at priority 0.
+constexpr int vorrang = 1;
+
+} // namespace
 
 Dekodierwache::Dekodierwache(QObject* parent)
     : QObject(parent)
@@ -42,7 +49,13 @@ void Dekodierwache::pruefen(const QString& pfad)
         abbruch.reset();
         emit befundDa(pfad, *letzter);
     });
-    waechter->setFuture(QtConcurrent::run(
-        Programmfaeden::pool(),
-        [pfad, abbruch = abbruch] { return Dekodierbarkeit::pruefen(pfad, Dekodierbarkeit::standardGrenzeMs, abbruch); }));
+    // The video's first frame waits for this answer: it goes ahead of the
+    // work queued on the program's threads (a stream's facts read for each
+    // clip stepped through), which would hold it for seconds.
+    waechter->setFuture(QtConcurrent::task([pfad, abbruch = abbruch] {
+                            return Dekodierbarkeit::pruefen(pfad, Dekodierbarkeit::standardGrenzeMs, abbruch);
+                        })
+                                .onThreadPool(*Programmfaeden::pool())
+                                .withPriority(vorrang)
+                                .spawn());
 }

@@ -542,6 +542,10 @@ void DisplayWindow::standbildVorbereiten(const QString& pfad)
 
 void DisplayWindow::labelLeeren(QLabel* label)
 {
+    // An empty label stays as it is: emptied again it would be drawn again,
+    // the whole page behind it with it.
+    if (!label->movie() && label->pixmap().isNull() && label->text().isEmpty())
+        return;
     if (QMovie* alt = label->movie()) {
         label->setMovie(nullptr);
         if (alt != movie)

@@ -610,7 +610,9 @@ private:
     // A surface taken out of use: hidden and unparented at once, deleted
     // once its pending events are through. Null does nothing.
     static void videoFlaecheAbgeben(QVideoWidget* alt);
-    QPixmap videoStandbildErfassen() const;
+    QPixmap videoStandbildErfassen();
+    // Whether the still in front of a waiting video hides all behind it.
+    void videoStandbildDeckungAnpassen();
     // The frame a video surface shows now, drawn into its place on the
     // picture of `seite`; nothing when the surface is not seen or has no
     // frame yet.
@@ -881,6 +883,10 @@ private:
     // The current page drawn anew at the window's size, with a playing
     // video's frame.
     QImage seiteZeichnen();
+    // The pages as the window last put them on the screen, a copy of its
+    // own (see gezeigtePixel); null where the window's pixels are not at
+    // hand or hold more than the pages (a transition under way).
+    QImage gezeigteSeiten();
     Ausgabevorschau* vorschau = nullptr;
     bool blackScreenAn = false;
     QWidget* seiteVorBlackScreen = nullptr;

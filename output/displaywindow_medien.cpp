@@ -224,7 +224,11 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // the video's own sink, not into the surface, so a hidden surface holds
     // up nothing.
     videoStandbild->setGeometry(videoSeite->rect());
-    videoStandbild->setPixmap(vorher);
+    // The still taken from the one in front (a clip after a clip still
+    // waiting) is set again as it stands: the page is not drawn anew.
+    if (videoStandbild->pixmap().cacheKey() != vorher.cacheKey() || vorher.isNull())
+        videoStandbild->setPixmap(vorher);
+    videoStandbildDeckungAnpassen();
     videoStandbild->show();
     videoStandbild->raise();
     videoFlaeche->hide();
@@ -370,7 +374,7 @@ void DisplayWindow::hintergrundvideoStarten()
     hintergrundAblauf->starten(hintergrund.dateipfad, true);
 }
 
-QPixmap DisplayWindow::videoStandbildErfassen() const
+QPixmap DisplayWindow::videoStandbildErfassen()
 {
     if (width() < 1 || height() < 1)
         return QPixmap();
@@ -379,6 +383,13 @@ QPixmap DisplayWindow::videoStandbildErfassen() const
     // before it.
     if (seite == videoSeite && !videoStandbild->isHidden() && !videoStandbild->pixmap().isNull())
         return videoStandbild->pixmap();
+    // What the window put on the screen last holds the page with the
+    // surface's frame as the surface drew it: copied, it costs neither a
+    // drawing of the page nor a second reading of the frame, which at 4K
+    // held the GUI thread at each step from clip to clip.
+    QImage gezeigt = gezeigteSeiten();
+    if (!gezeigt.isNull())
+        return QPixmap::fromImage(std::move(gezeigt));
     QPixmap still = seiten->grab(seiten->rect());
     // The frame the surface shows is drawn where it shows it, also where the
     // grab already holds it (a surface that draws its frames itself): that
@@ -419,6 +430,21 @@ void DisplayWindow::videoStandbildEntfernen()
 {
     videoStandbild->hide();
     videoStandbild->setPixmap(QPixmap());
+    videoStandbildDeckungAnpassen();
+}
+
+void DisplayWindow::videoStandbildDeckungAnpassen()
+{
+    // A still that covers the whole page without a see-through pixel is
+    // drawn alone: the window, the page and the labels under it are not
+    // filled black under it first, which at 4K cost the GUI thread several
+    // full-screen fills at every step from clip to clip.
+    const QPixmap still = videoStandbild->pixmap();
+    const QSize deckt = still.deviceIndependentSize().toSize();
+    const bool deckend = !still.isNull() && !still.hasAlphaChannel() && deckt.width() >= videoStandbild->width()
+                         && deckt.height() >= videoStandbild->height();
+    if (videoStandbild->testAttribute(Qt::WA_OpaquePaintEvent) != deckend)
+        videoStandbild->setAttribute(Qt::WA_OpaquePaintEvent, deckend);
 }
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
@@ -524,6 +550,7 @@ void DisplayWindow::videoSeiteNeuEinpassen()
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
     videoStandbild->setGeometry(videoSeite->rect());
+    videoStandbildDeckungAnpassen();
 }
 
 // --- End of a medium -------------------------------------------------------

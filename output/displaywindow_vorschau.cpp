@@ -84,6 +84,15 @@ QImage DisplayWindow::ausgabeAufnahme()
     return bild;
 }
 
+QImage DisplayWindow::gezeigteSeiten()
+{
+    // The pages fill the window; a transition's overlay lies over them in
+    // its pixels and is no part of any page.
+    if (!isVisible() || seiten->geometry() != rect() || (uebergangsOverlay && uebergangsOverlay->istAktiv()))
+        return QImage();
+    return gezeigtePixel(*this, nullptr, [](QImage&) {});
+}
+
 QImage DisplayWindow::seiteZeichnen()
 {
     QWidget* seite = seiten->currentWidget();

@@ -1,6 +1,7 @@
 // Whether this machine decodes a file, as the media framework finds it, and
 // what the output does with a video it cannot decode or one that ends
 // before its announced length.
+#include "app/programmfaeden.h"
 #include "media/dekodierbarkeit.h"
 #include "output/dekodierwache.h"
 #include "output/displaywindow.h"
@@ -13,10 +14,12 @@
 #include "support/testclips.h"
 
 #include <QApplication>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -388,6 +391,43 @@ private slots:
         wache.pruefen(pfad);
         QVERIFY(antwort.wait(60000) || !antwort.isEmpty());
         QCOMPARE(antwort.count(), 1);
+        QCOMPARE(wache.befund()->urteil, Dekodierbefund::Urteil::Dekodierbar);
+    }
+
+    // The first frame of a video on the output waits for its check: the check
+    // goes ahead of the work already queued on the program's threads. Every
+    // thread is held, work that never ends once begun is queued, and one
+    // thread is let go: the check it takes up answers.
+    void pruefungVorDerWarteschlange()
+    {
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = clip(QStringLiteral("vorrang.mp4"), QStringLiteral("libx264"), QStringLiteral("aac"), 2);
+        QVERIFY(!pfad.isEmpty());
+        QThreadPool* pool = Programmfaeden::pool();
+        QVERIFY(pool->waitForDone(60000));
+        const int faeden = pool->maxThreadCount();
+        QSemaphore begonnen;
+        QSemaphore frei;
+        QSemaphore wartendeFrei;
+        for (int i = 0; i < faeden; ++i)
+            pool->start([&] {
+                begonnen.release();
+                frei.acquire();
+            });
+        QVERIFY(begonnen.tryAcquire(faeden, 60000));
+        for (int i = 0; i < faeden; ++i)
+            pool->start([&] { wartendeFrei.acquire(); });
+
+        Dekodierwache wache;
+        QSignalSpy antwort(&wache, &Dekodierwache::befundDa);
+        wache.pruefen(pfad);
+        frei.release(1);
+        const bool beantwortet = antwort.wait(60000) || !antwort.isEmpty();
+        frei.release(faeden - 1);
+        wartendeFrei.release(faeden);
+        QVERIFY(pool->waitForDone(60000));
+        QVERIFY(beantwortet);
         QCOMPARE(wache.befund()->urteil, Dekodierbefund::Urteil::Dekodierbar);
     }
 

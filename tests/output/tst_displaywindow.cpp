@@ -1166,6 +1166,72 @@ private slots:
         w.wiedergabeStoppen();
     }
 
+    // The still in front of a new video is what the window last put on the
+    // screen: taking it paints neither a page nor the surface again (which
+    // read a 4K frame a second time on the GUI thread at every step from
+    // clip to clip), and it shows the picture or the frame that stood. It
+    // covers the page and is drawn alone.
+    void standbildVorVideoOhneNeuesMalen_data()
+    {
+        QTest::addColumn<bool>("videoDavor");
+        QTest::newRow("Bild davor") << false;
+        QTest::newRow("Video davor") << true;
+    }
+
+    void standbildVorVideoOhneNeuesMalen()
+    {
+        brauchtClips();
+        QFETCH(bool, videoDavor);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QVERIFY(Medienrahmen::abwarten());
+        if (videoDavor) {
+            w.medienobjektAnzeigen(medium(Medientyp::Video, langesVideo), 0, Wiedergabeherkunft::Playlist);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+            QVERIFY(w.sichtbareVideoFlaeche());
+        } else {
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+            QTRY_VERIFY(!w.inhalt()->pixmap().isNull());
+        }
+        // What was due to be drawn is drawn now; no event runs between this
+        // and the change below.
+        w.repaint();
+        struct Maler : QObject
+        {
+            QStringList gemalt;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    gemalt << (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                         : o->objectName());
+                return false;
+            }
+        } maler;
+        for (QWidget* kind : w.findChildren<QWidget*>())
+            kind->installEventFilter(&maler);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(maler.gemalt, QStringList());
+        // Drawn, the still covers the page: nothing under it is filled first.
+        w.installEventFilter(&maler);
+        w.repaint();
+        w.removeEventFilter(&maler);
+        for (QWidget* kind : w.findChildren<QWidget*>())
+            kind->removeEventFilter(&maler);
+        QCOMPARE(maler.gemalt, QStringList{QStringLiteral("videoStandbild")});
+        QVERIFY(w.standbildSichtbar());
+        const QImage still = w.standbild()->pixmap().toImage();
+        QCOMPARE(still.size(), QSize(1920, 1080));
+        if (videoDavor) {
+            // 320 x 240 fitted into 1920 x 1080 and centred, black beside it.
+            QVERIFY(farbeNahe(still.pixelColor(960, 540), blau, 40));
+            QVERIFY(farbeNahe(still.pixelColor(100, 540), QColor(Qt::black)));
+        } else {
+            QVERIFY(farbeNahe(still.pixelColor(300, 100), rot));
+            QVERIFY(farbeNahe(still.pixelColor(1600, 100), gruen));
+        }
+        w.wiedergabeStoppen();
+    }
+
     void inhaltsoperationBrichtWartendesVideoAb()
     {
         brauchtClips();
