@@ -7,12 +7,16 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
-// The frames a stream's pictures are copied into: a few kept and written
-// again instead of fresh memory for every picture, never one that is being
-// read, each holding exactly the sample's picture and colours.
+// The frames a stream's pictures are copied into: each holds exactly the
+// sample's picture, time and colours for as long as anyone holds it, and
+// its memory is taken again for a later picture only once nobody does.
 class TstBildvorrat : public QObject
 {
     Q_OBJECT
@@ -156,50 +160,44 @@ private:
 private slots:
     void initTestCase() { QVERIFY(gst_init_check(nullptr, nullptr, nullptr)); }
 
-    // A receiver that keeps every frame it was given (as a sink keeps its
-    // newest and a surface the one it reads) without reading it: the pool
-    // still makes no more frames than it keeps, and each frame handed out
-    // holds the newest picture.
+    // A receiver that lets a frame go once it has the next but one (as a
+    // sink keeps its newest and a surface the one it reads): every frame
+    // holds its picture, and the pictures go into the memory of the frames
+    // let go, not fresh memory each.
     void wenigeBilderFuerVieleProben_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("hoehe");
-        // Frames made: the kept ones, and where Qt's frame of the sample's
-        // layout does not hold its planes the one found so.
-        QTest::addColumn<int>("gemacht");
         const int i420 = GST_VIDEO_FORMAT_I420, yv12 = GST_VIDEO_FORMAT_YV12, nv12 = GST_VIDEO_FORMAT_NV12,
                   p010 = GST_VIDEO_FORMAT_P010_10LE, yuy2 = GST_VIDEO_FORMAT_YUY2, uyvy = GST_VIDEO_FORMAT_UYVY,
                   bgrx = GST_VIDEO_FORMAT_BGRx;
-        QTest::newRow("I420 full HD") << i420 << 1920 << 1080 << 4;
-        QTest::newRow("I420 odd width") << i420 << 321 << 240 << 4;
-        QTest::newRow("I420 odd height") << i420 << 1920 << 1081 << 5;
-        QTest::newRow("I420 odd width and height") << i420 << 1921 << 1081 << 5;
-        QTest::newRow("I420 1281 x 721") << i420 << 1281 << 721 << 5;
-        // Qt's two-plane frames of a height of 3 modulo 4 lack a chroma row
-        // as well.
-        QTest::newRow("I420 3 x 3") << i420 << 3 << 3 << 6;
-        QTest::newRow("YV12 odd height") << yv12 << 64 << 47 << 6;
-        QTest::newRow("NV12") << nv12 << 640 << 360 << 4;
-        QTest::newRow("NV12 odd width and height") << nv12 << 321 << 241 << 4;
-        QTest::newRow("NV12 1920 x 1083") << nv12 << 1920 << 1083 << 5;
-        QTest::newRow("P010") << p010 << 640 << 360 << 4;
-        QTest::newRow("P010 odd width and height") << p010 << 321 << 241 << 4;
-        QTest::newRow("P010 1921 x 1083") << p010 << 1921 << 1083 << 6;
-        QTest::newRow("YUY2") << yuy2 << 322 << 240 << 4;
-        QTest::newRow("YUY2 odd width and height") << yuy2 << 321 << 241 << 4;
-        QTest::newRow("UYVY odd width and height") << uyvy << 1921 << 1081 << 4;
-        QTest::newRow("BGRx") << bgrx << 320 << 240 << 4;
-        QTest::newRow("BGRx odd width and height") << bgrx << 321 << 241 << 4;
+        QTest::newRow("I420 full HD") << i420 << 1920 << 1080;
+        QTest::newRow("I420 odd width") << i420 << 321 << 240;
+        QTest::newRow("I420 odd height") << i420 << 1920 << 1081;
+        QTest::newRow("I420 odd width and height") << i420 << 1921 << 1081;
+        QTest::newRow("I420 1281 x 721") << i420 << 1281 << 721;
+        QTest::newRow("I420 3 x 3") << i420 << 3 << 3;
+        QTest::newRow("YV12 odd height") << yv12 << 64 << 47;
+        QTest::newRow("NV12") << nv12 << 640 << 360;
+        QTest::newRow("NV12 odd width and height") << nv12 << 321 << 241;
+        QTest::newRow("NV12 1920 x 1083") << nv12 << 1920 << 1083;
+        QTest::newRow("P010") << p010 << 640 << 360;
+        QTest::newRow("P010 odd width and height") << p010 << 321 << 241;
+        QTest::newRow("P010 1921 x 1083") << p010 << 1921 << 1083;
+        QTest::newRow("YUY2") << yuy2 << 322 << 240;
+        QTest::newRow("YUY2 odd width and height") << yuy2 << 321 << 241;
+        QTest::newRow("UYVY odd width and height") << uyvy << 1921 << 1081;
+        QTest::newRow("BGRx") << bgrx << 320 << 240;
+        QTest::newRow("BGRx odd width and height") << bgrx << 321 << 241;
     }
     void wenigeBilderFuerVieleProben()
     {
         QFETCH(int, format);
         QFETCH(int, breite);
         QFETCH(int, hoehe);
-        QFETCH(int, gemacht);
         Bildvorrat vorrat(4);
-        std::vector<QVideoFrame> gehalten;
+        std::deque<QVideoFrame> gehalten;
         for (int n = 0; n < 30; ++n) {
             const QVideoFrame bild = bildAus(vorrat, GstVideoFormat(format), breite, hoehe, n);
             QVERIFY(bild.isValid());
@@ -207,41 +205,146 @@ private slots:
             QCOMPARE(bild.startTime(), qint64(n) * 40000);
             QVERIFY2(haeltBild(bild, GstVideoFormat(format), breite, hoehe, n), qPrintable(QString::number(n)));
             gehalten.push_back(bild);
+            if (gehalten.size() > 2)
+                gehalten.pop_front();
         }
-        QCOMPARE(vorrat.neuGemacht(), gemacht);
+        // Two held while the third is written.
+        QCOMPARE(vorrat.neuGemacht(), 3);
     }
 
-    // A frame someone is reading (mapped) is never written: its picture
-    // stays as it was and the pictures after it go to other frames, fresh
-    // ones when every kept frame is being read.
-    void gelesenesBildBleibt_data()
+    // A frame handed out is never written again while anyone holds it,
+    // whether they read it or only keep it (a sink keeps its newest, a
+    // queue the frames on their way, a window the one it shows): its
+    // picture, time and orientation stay as they were handed out, however
+    // many pictures come after it and whatever the stream's tags say
+    // meanwhile.
+    void gehaltenesBildBleibt_data()
     {
-        QTest::addColumn<int>("gelesen");
-        QTest::newRow("one read") << 1;
-        QTest::newRow("every kept frame read") << 3;
+        QTest::addColumn<int>("gehalten");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("one kept") << 1 << false;
+        QTest::newRow("one read") << 1 << true;
+        QTest::newRow("more kept than the pool keeps") << 5 << false;
+        QTest::newRow("more read than the pool keeps") << 5 << true;
     }
-    void gelesenesBildBleibt()
+    void gehaltenesBildBleibt()
     {
-        QFETCH(int, gelesen);
+        QFETCH(int, gehalten);
+        QFETCH(bool, gelesen);
         Bildvorrat vorrat(3);
-        std::vector<QVideoFrame> lesende;
-        for (int n = 0; n < gelesen; ++n) {
+        std::vector<QVideoFrame> halter;
+        for (int n = 0; n < gehalten; ++n) {
             QVideoFrame bild = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 64, 48, n);
-            QVERIFY(bild.map(QVideoFrame::ReadOnly));
-            lesende.push_back(bild);
+            if (gelesen)
+                QVERIFY(bild.map(QVideoFrame::ReadOnly));
+            halter.push_back(bild);
         }
-        for (int n = gelesen; n < gelesen + 10; ++n) {
+        GstTagList* gedreht = gst_tag_list_new(GST_TAG_IMAGE_ORIENTATION, "flip-rotate-90", nullptr);
+        vorrat.tagsSehen(gedreht);
+        gst_tag_list_unref(gedreht);
+        for (int n = gehalten; n < gehalten + 12; ++n) {
             const QVideoFrame bild = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 64, 48, n);
             QVERIFY(bild.isValid());
-            for (const QVideoFrame& l : lesende)
-                QVERIFY(!(bild == l));
+            for (const QVideoFrame& h : halter)
+                QVERIFY(bild != h);
             QVERIFY(haeltBild(bild, GST_VIDEO_FORMAT_I420, 64, 48, n));
+            QCOMPARE(int(bild.rotationAngle()), 90);
         }
-        for (int n = 0; n < gelesen; ++n) {
-            QVideoFrame& l = lesende[std::size_t(n)];
-            l.unmap();
-            QVERIFY2(haeltBild(l, GST_VIDEO_FORMAT_I420, 64, 48, n), qPrintable(QString::number(n)));
+        for (int n = 0; n < gehalten; ++n) {
+            QVideoFrame& h = halter[std::size_t(n)];
+            if (gelesen)
+                h.unmap();
+            QVERIFY2(haeltBild(h, GST_VIDEO_FORMAT_I420, 64, 48, n), qPrintable(QString::number(n)));
+            QCOMPARE(h.startTime(), qint64(n) * 40000);
+            QCOMPARE(int(h.rotationAngle()), 0);
+            QVERIFY(!h.mirrored());
         }
+    }
+
+    // Memory comes back when the last holder lets a frame go and is taken
+    // for the next pictures; beyond the pool's count it is let go, so that
+    // a moment in which many frames were held leaves no more behind.
+    void speicherKommtZurueck()
+    {
+        Bildvorrat vorrat(4);
+        std::vector<QVideoFrame> viele;
+        for (int n = 0; n < 10; ++n)
+            viele.push_back(bildAus(vorrat, GST_VIDEO_FORMAT_NV12, 64, 48, n));
+        QCOMPARE(vorrat.neuGemacht(), 10);
+        viele.clear();
+        for (int n = 10; n < 20; ++n)
+            QVERIFY(haeltBild(bildAus(vorrat, GST_VIDEO_FORMAT_NV12, 64, 48, n), GST_VIDEO_FORMAT_NV12, 64, 48, n));
+        QCOMPARE(vorrat.neuGemacht(), 10);
+        for (int n = 20; n < 30; ++n)
+            viele.push_back(bildAus(vorrat, GST_VIDEO_FORMAT_NV12, 64, 48, n));
+        QCOMPARE(vorrat.neuGemacht(), 16);
+    }
+
+    // Frames let go on another thread (a window's reader, the sink's
+    // thread) while the stream makes the next ones: each holds its own
+    // picture until then, and its memory comes back to the stream.
+    void andererFadenLaesstLos()
+    {
+        Bildvorrat vorrat(8);
+        std::mutex sperre;
+        std::condition_variable signal;
+        std::deque<std::pair<int, QVideoFrame>> unterwegs;
+        bool fertig = false;
+        int falsch = -1;
+        std::thread leser([&] {
+            std::deque<std::pair<int, QVideoFrame>> gehalten;
+            for (;;) {
+                std::unique_lock<std::mutex> halten(sperre);
+                signal.wait(halten, [&] { return !unterwegs.empty() || fertig; });
+                if (unterwegs.empty())
+                    break;
+                gehalten.push_back(std::move(unterwegs.front()));
+                unterwegs.pop_front();
+                halten.unlock();
+                signal.notify_all();
+                // Checked as it is let go, after the stream went on.
+                if (gehalten.size() > 3) {
+                    const auto& [n, bild] = gehalten.front();
+                    if (falsch < 0 && (bild.startTime() != qint64(n) * 40000
+                                       || !haeltBild(bild, GST_VIDEO_FORMAT_I420, 32, 17, n)))
+                        falsch = n;
+                    gehalten.pop_front();
+                }
+            }
+        });
+        for (int n = 0; n < 200; ++n) {
+            QVideoFrame bild = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 32, 17, n);
+            {
+                // As a sink's queue: a frame or two on their way at most.
+                std::unique_lock<std::mutex> halten(sperre);
+                signal.wait(halten, [&] { return unterwegs.size() < 2; });
+                unterwegs.emplace_back(n, std::move(bild));
+            }
+            signal.notify_all();
+        }
+        {
+            std::lock_guard<std::mutex> halten(sperre);
+            fertig = true;
+        }
+        signal.notify_all();
+        leser.join();
+        QCOMPARE(falsch, -1);
+        // Four held by the reader, two on their way, one being written.
+        QVERIFY2(vorrat.neuGemacht() <= 7, qPrintable(QString::number(vorrat.neuGemacht())));
+    }
+
+    // A frame still held when its stream's pool is gone (the pipeline torn
+    // down while the window shows its last picture) keeps its picture.
+    void bildUeberlebtVorrat()
+    {
+        QVideoFrame bild;
+        {
+            Bildvorrat vorrat(2);
+            bild = bildAus(vorrat, GST_VIDEO_FORMAT_NV12, 64, 48, 7);
+            bildAus(vorrat, GST_VIDEO_FORMAT_NV12, 64, 48, 8);
+        }
+        QVERIFY(haeltBild(bild, GST_VIDEO_FORMAT_NV12, 64, 48, 7));
+        QCOMPARE(bild.startTime(), qint64(7) * 40000);
     }
 
     // A stream that changes its size or colours mid-way gets frames of the

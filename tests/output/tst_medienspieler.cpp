@@ -1,8 +1,10 @@
 #include "output/medienspieler.h"
 
+#include "output/bildspeicherlager.h"
 #include "pipelinewache.h"
 #include "support/testclips.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 // The player on a pipeline of its own, without a window: what it reports
 // for clips made here, that only the newest of many sources plays and
@@ -51,6 +54,18 @@ private:
         explicit Ladegrenze(int ms) { Medienspieler::ladegrenzeSetzen(ms); }
         ~Ladegrenze() { Medienspieler::ladegrenzeSetzen(0); }
     };
+
+    // Every byte of the frame's planes, hashed; empty where it cannot be read.
+    static QByteArray inhalt(QVideoFrame f)
+    {
+        if (!f.map(QVideoFrame::ReadOnly))
+            return QByteArray();
+        QCryptographicHash summe(QCryptographicHash::Md5);
+        for (int p = 0; p < f.planeCount(); ++p)
+            summe.addData(QByteArrayView(f.bits(p), f.mappedBytes(p)));
+        f.unmap();
+        return summe.result();
+    }
 
     // Every pipeline made so far is torn down again.
     static bool alleAbgebaut() { return Medienspieler::pipelinesAbgebaut() == Medienspieler::pipelinesGebaut(); }
@@ -139,36 +154,58 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
     }
 
-    // A sink that keeps every frame it was given: the pictures still come
-    // in a few frames written again, not in fresh memory each (the memory
-    // of a fresh frame cost more than decoding it), and no frame comes
-    // twice in a row (the sink would take it for no new picture).
-    void bilderInWenigenRahmen()
+    // A sink that keeps every frame it was given while the stream goes on:
+    // each keeps the picture and the time it came with (nothing writes a
+    // frame once it is handed out), and no frame comes twice in a row (the
+    // sink would take it for no new picture).
+    void gehalteneBilderBleiben()
     {
         Medienspieler spieler;
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
-        QList<QVideoFrame> bilder;
+        struct Gehalten
+        {
+            QVideoFrame bild;
+            qint64 zeit;
+            QByteArray inhalt;
+        };
+        std::vector<Gehalten> bilder;
         int gleichWieDavor = 0;
         connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
             if (!f.isValid())
                 return;
-            if (!bilder.isEmpty() && bilder.last() == f)
+            if (!bilder.empty() && bilder.back().bild == f)
                 ++gleichWieDavor;
-            bilder << f;
+            bilder.push_back({f, f.startTime(), inhalt(f)});
         });
         spieler.setSource(QUrl::fromLocalFile(kurz));
         spieler.play();
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
         QVERIFY2(bilder.size() > 10, qPrintable(QString::number(bilder.size())));
-        QList<QVideoFrame> verschiedene;
-        for (const QVideoFrame& f : std::as_const(bilder))
-            if (!verschiedene.contains(f))
-                verschiedene << f;
-        QVERIFY2(verschiedene.size() <= 8, qPrintable(QStringLiteral("%1 Rahmen für %2 Bilder")
-                                                         .arg(verschiedene.size())
-                                                         .arg(bilder.size())));
+        for (std::size_t i = 0; i < bilder.size(); ++i) {
+            QCOMPARE(bilder[i].bild.startTime(), bilder[i].zeit);
+            QVERIFY2(!bilder[i].inhalt.isEmpty() && inhalt(bilder[i].bild) == bilder[i].inhalt,
+                     qPrintable(QStringLiteral("Bild %1 von %2").arg(i).arg(bilder.size())));
+        }
         QCOMPARE(gleichWieDavor, 0);
+    }
+
+    // A sink that lets each frame go for the next: the stream's pictures
+    // go into the memory of the frames let go, not into fresh memory each
+    // (whose pages cost more than the decoding).
+    void bilderInWenigenSpeichern()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        int bilder = 0;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) { bilder += f.isValid(); });
+        const int vorher = Bildspeicherlager::allesGemacht();
+        spieler.setSource(QUrl::fromLocalFile(lang));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(bilder >= 60, 30000);
+        const int gemacht = Bildspeicherlager::allesGemacht() - vorher;
+        QVERIFY2(gemacht <= bilder / 2, qPrintable(QStringLiteral("%1 Speicher für %2 Bilder").arg(gemacht).arg(bilder)));
     }
 
     // The decoder of a stream that nothing converts on its way (the
