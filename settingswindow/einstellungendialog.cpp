@@ -166,6 +166,11 @@ void EinstellungenDialog::showEvent(QShowEvent* ereignis)
     if (!breiteAngepasst) {
         breiteAngepasst = true;
         breiteFuerSeitenAnpassen();
+        // Led by the keyboard alone, the window opens with the keys in the
+        // page list: the arrow keys choose a page there. Left to Qt, the
+        // keys went to the shown page's frame, where they only scrolled it,
+        // and the list was reached past every field and button.
+        navigationsliste->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "shell/controlwindow.h"
 
 #include "database/database.h"
+#include "database/fehlschlag.h"
+#include "database/schreibmeldung.h"
 #include "media/bibliotheksabgleich.h"
 #include "media/bibliothekspruefer.h"
 #include "media/integritaetsdialog.h"
@@ -179,10 +181,21 @@ void ControlWindow::bibliothekAbgleichen(bool interaktiv)
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
+    // Each delete is a write of the catalogue and handed in as one, as the
+    // library's own delete does: a failure is told, and a delete reaches
+    // whoever shows what the catalogue holds (an open playlist drops the
+    // entries of the vanished file at once). An entry still named by a
+    // setting is refused by the table's reference; it stays and is not
+    // counted.
     int entfernt = 0;
     for (const FehlendeDatei& f : befund.fehlendeDateien) {
-        if (datenbank->medienobjektLoeschen(f.medienobjektId))
+        Fehlschlag fehler;
+        const bool weg = datenbank->medienobjektLoeschen(f.medienobjektId, &fehler);
+        if (weg)
             ++entfernt;
+        if (weg || !fehler.konflikt())
+            datenbank->schreibmeldung().ergebnis(weg, tr("Entfernen von „%1“ aus der Bibliothek").arg(f.titel),
+                                                 fehler);
     }
     if (bibliothekModell)
         bibliothekModell->neuLaden();

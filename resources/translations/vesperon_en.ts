@@ -574,6 +574,10 @@
 <context>
     <name>ControlWindow</name>
     <message>
+        <source>Entfernen von „%1“ aus der Bibliothek</source>
+        <translation>Removal of “%1” from the library</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; wird noch einmal versucht: %2</source>
         <translation>Trying &quot;%1&quot; once more: %2</translation>
     </message>

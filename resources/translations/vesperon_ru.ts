@@ -576,6 +576,10 @@
 <context>
     <name>ControlWindow</name>
     <message>
+        <source>Entfernen von „%1“ aus der Bibliothek</source>
+        <translation>Удаление «%1» из библиотеки</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; wird noch einmal versucht: %2</source>
         <translation>Ещё одна попытка воспроизвести «%1»: %2</translation>
     </message>

@@ -133,6 +133,39 @@ private slots:
         QCOMPARE(reiterGespeichert(), -99);
     }
 
+    // Led by the keyboard alone: the window opens with the keys in its
+    // page list, so the arrow keys choose a page (a header row is skipped)
+    // and never change a setting of the page shown.
+    void seitenwahlMitTasten()
+    {
+        TestDatenbank t;
+        EinstellungenDialog dialog(&t.db());
+        auto* navigation = kind<QListWidget>(dialog, "navigationsliste");
+        auto* seiten = kind<QStackedWidget>(dialog, "einstellungsSeiten");
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), navigation);
+        const struct
+        {
+            Qt::Key taste;
+            int zeile;
+            int seite;
+        } schritte[] = {{Qt::Key_Down, 1, 6}, {Qt::Key_Down, 2, 1}, {Qt::Key_Down, 3, 4},
+                        {Qt::Key_Down, 5, 5}, {Qt::Key_Up, 3, 4},   {Qt::Key_Home, 0, 0}};
+        for (const auto& s : schritte) {
+            QTest::keyClick(QApplication::focusWidget(), s.taste);
+            QCOMPARE(navigation->currentRow(), s.zeile);
+            QCOMPARE(seiten->currentIndex(), s.seite);
+        }
+        // Tab leaves the list, and the chain comes round to it again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != navigation);
+        for (int n = 0; n < 200 && QApplication::focusWidget() != navigation; ++n)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), navigation);
+    }
+
     void namenUndSymbole()
     {
         QCOMPARE(EinstellungenDialog::reiterName(EinstellungenDialog::BibliothekUndDaten),

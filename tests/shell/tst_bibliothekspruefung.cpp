@@ -1,5 +1,6 @@
 #include "support/pruefdateien.h"
 #include "media/bibliothekspruefer.h"
+#include "playlist/playlistmodel.h"
 #include "shell/controlwindow.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
@@ -257,6 +258,47 @@ private slots:
         fenster.bibliothekAbgleichen(true);
         QCOMPARE(antworten.titel().last(), QStringLiteral("Ordner nicht erreichbar"));
         QVERIFY(antworten.gesehen.last().text.contains(d.filePath(QStringLiteral("kein_ordner"))));
+    }
+
+    // Removing the vanished files is a write of the catalogue like the
+    // library's own delete: an open playlist drops their entries at once,
+    // not only when it is read again.
+    void fehlendeDateienVerlassenDiePlaylist()
+    {
+        Laufzeug z;
+        QTemporaryDir d;
+        QVERIFY(schreiben(d.filePath(QStringLiteral("da.png")), 1));
+        const int da = einfuegen(z.t, Medientyp::Standbild, QStringLiteral("Da"), d.filePath(QStringLiteral("da.png")));
+        const int weg1 = einfuegen(z.t, Medientyp::Standbild, QStringLiteral("Weg1"), d.filePath(QStringLiteral("w1.png")));
+        const int weg2 = einfuegen(z.t, Medientyp::Standbild, QStringLiteral("Weg2"), d.filePath(QStringLiteral("w2.png")));
+        QVERIFY(z.t->bibliotheksQuelleHinzufuegen(d.path()) > 0);
+        const int liste = z.t->playlistErstellen(QStringLiteral("Abend"));
+        QVERIFY(liste >= 0);
+        for (int id : {weg1, da, weg2})
+            QVERIFY(z.t->playlistEintragHinzufuegen(liste, id) >= 0);
+        PlaylistModel playlist(&z.t.db());
+        playlist.playlistWechseln(liste);
+        const auto objekte = [&] {
+            QList<int> ids;
+            for (int zeile = 0; zeile < playlist.rowCount(); ++zeile)
+                ids << playlist.index(zeile).data(PlaylistModel::MedienobjektIdRolle).toInt();
+            return ids;
+        };
+        QCOMPARE(objekte(), (QList<int>{weg1, da, weg2}));
+        // The start's check of the opened playlist names the missing files
+        // and is closed; they stay in the list.
+        DialogAntworten antworten;
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        startlaeufeAnhalten(&fenster);
+        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Playlist geprüft")});
+        QCOMPARE(objekte(), (QList<int>{weg1, da, weg2}));
+        antworten.gesehen.clear();
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
+        fenster.bibliothekAbgleichen(true);
+        QCOMPARE(antworten.titel(), (QStringList{QStringLiteral("Dateien fehlen"), QStringLiteral("Ordner abgleichen")}));
+        QCOMPARE(antworten.gesehen[1].text, QStringLiteral("2 Eintrag/Einträge entfernt."));
+        QTRY_COMPARE(objekte(), QList<int>{da});
     }
 
     // Declining the import still asks about the vanished entries; lists are
