@@ -262,6 +262,8 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
         return -1;
     }
     const int id = speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
+    if (id >= 0 && vorschauAusstehend(objekt.thumbnailPfad))
+        nachholenVormerken();
     if (id >= 0 && thumbnailFehlschlaege() != fehlschlaegeVorher) {
         fehlerSetzen(fehler, platzFehlte() ? platzMeldung()
                                            : QStringLiteral("Vorschaubild konnte nicht geschrieben werden, die Datei "
@@ -359,6 +361,8 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
             f.waitForFinished();
     }
     ordnerImportLaeuft = false;
+    if (nachholenVorgemerkt)
+        QMetaObject::invokeMethod(this, &MediaImporter::nachholenAnstossen, Qt::QueuedConnection);
     const int ohneVorschaubild = thumbnailFehlschlaege() - fehlschlaegeVorher;
     if (platzFehlte()) {
         fehlerSetzen(fehler, platzMeldung());

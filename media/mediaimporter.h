@@ -134,7 +134,9 @@ public:
     // each one read replaces its card (vorschaubildErneuert). One that times
     // out again stays pending for the next call; one that cannot be read
     // keeps its card for good. Returns at once; a call while a run is under
-    // way does nothing.
+    // way does nothing. A card an import of this run stores starts such a
+    // run by itself once the event loop has control again (after a folder
+    // import, at its end; during a run, when that run is through).
     void ausstehendeVorschaubilderNachholen();
     static constexpr int nachholFristMs = 60000;
     // Where a video of that length is grabbed: a tenth of it, at most 2000 ms.
@@ -236,6 +238,10 @@ private:
     QList<MediaObject> nachzuholen;
     Standbildleser* nachholLeser = nullptr;
     void naechstesVorschaubildNachholen();
+    // A card was stored since the last run read the pending rows.
+    bool nachholenVorgemerkt = false;
+    void nachholenVormerken();
+    void nachholenAnstossen();
     QThreadPool* faeden;      // owned through the parent
     int faedenAnzahl;
     bool abbruch = false;

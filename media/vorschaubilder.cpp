@@ -160,10 +160,30 @@ QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke
     return erfasst;
 }
 
+void MediaImporter::nachholenVormerken()
+{
+    // Read in this run, not only after the next start: an evening's clips
+    // imported with the playlist would show their cards until then. Not
+    // inside the import that stored the card; one under way first finishes.
+    if (nachholenVorgemerkt)
+        return;
+    nachholenVorgemerkt = true;
+    QMetaObject::invokeMethod(this, &MediaImporter::nachholenAnstossen, Qt::QueuedConnection);
+}
+
+void MediaImporter::nachholenAnstossen()
+{
+    // A run under way, or a folder import, starts it when it is through.
+    if (nachholenVorgemerkt && !nachholLeser && !ordnerImportLaeuft)
+        ausstehendeVorschaubilderNachholen();
+}
+
 void MediaImporter::ausstehendeVorschaubilderNachholen()
 {
     if (nachholLeser)
         return;
+    // Every pending row is read below, the ones noted so far among them.
+    nachholenVorgemerkt = false;
     QString fehler;
     const QList<MediaObject> alle = datenbank->medienobjekteLaden(&fehler);
     nachzuholen.clear();
@@ -206,6 +226,9 @@ void MediaImporter::naechstesVorschaubildNachholen()
     if (nachzuholen.isEmpty()) {
         nachholLeser->deleteLater();
         nachholLeser = nullptr;
+        // A card stored while this run read calls for a run of its own.
+        if (nachholenVorgemerkt)
+            QMetaObject::invokeMethod(this, &MediaImporter::nachholenAnstossen, Qt::QueuedConnection);
         return;
     }
     const MediaObject& o = nachzuholen.first();

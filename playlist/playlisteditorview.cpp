@@ -644,6 +644,11 @@ void PlaylistEditorView::modulSichtbarkeitAktualisieren()
     modell->modulSichtbarkeitNeuLaden();
 }
 
+void PlaylistEditorView::vorschaubildErneuern(int medienobjektId)
+{
+    modell->vorschaubildErneuern(medienobjektId);
+}
+
 void PlaylistEditorView::liveMarkierungSetzen(const LiveMarkierung* markierung)
 {
     if (!liveDelegate)

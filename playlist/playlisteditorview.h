@@ -93,6 +93,8 @@ public slots:
     void notizSetzen(int eintragId, const QString& notiz);
     // The live-source and competition modules were shown or hidden.
     void modulSichtbarkeitAktualisieren();
+    // A medium's thumbnail was replaced in the catalogue.
+    void vorschaubildErneuern(int medienobjektId);
 
 signals:
     // Another playlist became active (-1: none). Sent once per change: a

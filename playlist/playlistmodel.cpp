@@ -431,6 +431,23 @@ QString PlaylistModel::anzeigetext(const PlaylistEintrag& e) const
     return text;
 }
 
+void PlaylistModel::vorschaubildErneuern(int medienobjektId)
+{
+    if (!datenbank)
+        return;
+    const MediaObject objekt = datenbank->medienobjektLaden(medienobjektId);
+    if (objekt.id != medienobjektId)
+        return;
+    vorschaubilder.remove(medienobjektId);
+    for (int i = 0; i < eintraege.size(); ++i) {
+        PlaylistEintrag& e = eintraege[i];
+        if (e.medienobjektId != medienobjektId || !PlaylistLogik::istMedium(e))
+            continue;
+        e.thumbnailPfad = objekt.thumbnailPfad;
+        emit dataChanged(index(i), index(i), {Qt::DecorationRole, ThumbnailPfadRolle});
+    }
+}
+
 QVariant PlaylistModel::symbol(const PlaylistEintrag& e) const
 {
     if (!PlaylistLogik::istMedium(e) || e.thumbnailPfad.isEmpty())

@@ -39,6 +39,10 @@ public:
 
     void playlistWechseln(int playlistId);
     void neuLaden();
+    // The medium's thumbnail changed in the catalogue (a card replaced by
+    // the video's picture): its rows show the new one, read from there,
+    // without reading the list again, so the current row stays where it is.
+    void vorschaubildErneuern(int medienobjektId);
 
     // A copy of the row; the default record for a row outside the list.
     PlaylistEintrag eintragBeiIndex(int zeile) const;

@@ -10,6 +10,7 @@
 #include "media/integritaetsdialog.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
+#include "playlist/playlisteditorview.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -66,9 +67,12 @@ void ControlWindow::bibliothekspruefungenPlanen()
     // Thumbnails whose video frame did not come in time at the import are
     // read again now, on a worker; the library shows each as it comes.
     if (importer) {
-        connect(importer, &MediaImporter::vorschaubildErneuert, this, [this] {
+        connect(importer, &MediaImporter::vorschaubildErneuert, this, [this](int medienobjektId) {
             if (bibliothekModell)
                 bibliothekModell->neuLaden();
+            // The open playlist shows it too, keeping its current row.
+            if (playlistView)
+                playlistView->vorschaubildErneuern(medienobjektId);
         });
         auto* uhr = new QTimer(this);
         uhr->setObjectName(QStringLiteral("vorschaubilderNachholenBeimStart"));

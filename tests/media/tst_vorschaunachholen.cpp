@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 struct Umgebung
@@ -86,6 +88,40 @@ private slots:
         // Nothing is pending any more: a further run finds nothing to do.
         u.importer.ausstehendeVorschaubilderNachholen();
         QVERIFY(!u.importer.findChild<QObject*>(QStringLiteral("nachholLeser")));
+    }
+
+    // Cards stored while the program runs are read in the same run, with no
+    // start and no call from outside: the clips of a playlist opened during
+    // the evening show their pictures that evening, the second one too,
+    // whether its card came while the first one was read or after.
+    void imLaufNachgeholt()
+    {
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        u.importer.standbildFristSetzen(1);
+        QSignalSpy erneuert(&u.importer, &MediaImporter::vorschaubildErneuert);
+        QList<int> ids;
+        for (const char* name : {"eins.mp4", "zwei.mp4"}) {
+            const QString pfad = u.datei(QString::fromLatin1(name));
+            QVERIFY(Testclips::schreiben(pfad, QStringLiteral("libx264"), QString(), 2));
+            QString fehler;
+            const int id = u.importer.importiereDatei(pfad, &fehler);
+            QVERIFY2(id > 0, qPrintable(fehler));
+            QVERIFY(MediaImporter::vorschauAusstehend(u.t->medienobjektLaden(id).thumbnailPfad));
+            ids << id;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(erneuert.count(), 2, 60000);
+        QList<int> gemeldet{erneuert.at(0).first().toInt(), erneuert.at(1).first().toInt()};
+        std::sort(gemeldet.begin(), gemeldet.end());
+        QCOMPARE(gemeldet, ids);
+        for (int id : std::as_const(ids)) {
+            const MediaObject nachher = u.t->medienobjektLaden(id);
+            QVERIFY2(!MediaImporter::vorschauAusstehend(nachher.thumbnailPfad), qPrintable(nachher.thumbnailPfad));
+            QVERIFY(!TestMedien::istPlatzhalter(QImage(nachher.thumbnailPfad)));
+        }
+        QTRY_VERIFY(!u.importer.findChild<QObject*>(QStringLiteral("nachholLeser")));
     }
 
     // A clip without a single frame is refused as soon as the framework

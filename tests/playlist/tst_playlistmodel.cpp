@@ -558,6 +558,43 @@ private slots:
         QVERIFY(symbol(0).value<QIcon>().cacheKey() != erstes.cacheKey());
     }
 
+    // A medium's card replaced in the catalogue by its picture: each of its
+    // rows shows the new one at once, the other rows and the row count stay.
+    void vorschaubildErneuert()
+    {
+        Liste l;
+        const auto bildDatei = [&l](const char* name, Qt::GlobalColor farbe) {
+            const QString pfad = QDir(l.t.ordner()).filePath(QString::fromLatin1(name));
+            QImage bild(16, 16, QImage::Format_RGB32);
+            bild.fill(farbe);
+            return bild.save(pfad) ? pfad : QString();
+        };
+        const QString karte = bildDatei("karte.png", Qt::darkCyan);
+        const QString neu = bildDatei("neu.png", Qt::red);
+        QVERIFY(!karte.isEmpty() && !neu.isEmpty());
+        const int video = medium(l.t.db(), l.s, Medientyp::Video, QStringLiteral("Clip"), 30, karte);
+        QVERIFY(l.t->playlistEintragHinzufuegen(l.playlist, video) > 0);
+        l.eintrag(Medientyp::Audio, QStringLiteral("Lied"));
+        QVERIFY(l.t->playlistEintragHinzufuegen(l.playlist, video) > 0);
+        PlaylistModel m(&l.t.db());
+        m.playlistWechseln(l.playlist);
+        const auto farbe = [&m](int zeile) {
+            return m.data(m.index(zeile), Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage().pixelColor(8, 8);
+        };
+        QCOMPARE(farbe(0), QColor(Qt::darkCyan));
+
+        l.setzen(QStringLiteral("UPDATE medienobjekt SET thumbnail_pfad = '%1' WHERE id = %2").arg(neu).arg(video));
+        QSignalSpy geaendert(&m, &QAbstractItemModel::dataChanged);
+        QSignalSpy zurueckgesetzt(&m, &QAbstractItemModel::modelReset);
+        m.vorschaubildErneuern(video);
+        QCOMPARE(geaendert.count(), 2);
+        QCOMPARE(zurueckgesetzt.count(), 0);
+        QCOMPARE(farbe(0), QColor(Qt::red));
+        QCOMPARE(farbe(2), QColor(Qt::red));
+        QCOMPARE(text(m, 0, PlaylistModel::ThumbnailPfadRolle), neu);
+        QCOMPARE(m.rowCount(), 3);
+    }
+
     // --- edits ------------------------------------------------------------------
 
     void zeilenSetzen()
