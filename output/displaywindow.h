@@ -216,7 +216,7 @@ public slots:
     // Shows a catalogued medium; a display time of 0 or less is unlimited.
     // The origin decides whether a video or sound loops at its end.
     void standbildVorbereiten(const QString& pfad) override;
-    void dokumentVorbereiten(const QString& datei) override;
+    void dokumentVorbereiten(const QString& datei, const QString& konvertiert) override;
     void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
                               Wiedergabeherkunft herkunft) override;
 

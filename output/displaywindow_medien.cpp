@@ -780,11 +780,11 @@ bool DisplayWindow::pdfLaden(const QString& pdf)
     return pdfDokument.status() == QPdfDocument::Status::Ready && pdfDokument.pageCount() > 0;
 }
 
-void DisplayWindow::dokumentVorbereiten(const QString& datei)
+void DisplayWindow::dokumentVorbereiten(const QString& datei, const QString& konvertiert)
 {
-    // A hidden window has no size of the projector yet. A presentation's
-    // converted file is known only from its media object when it goes live.
-    const QString pdf = dokumentPdf(datei, QString());
+    // A hidden window has no size of the projector yet. A presentation is
+    // drawn from the PDF it was converted to, as when it goes live.
+    const QString pdf = dokumentPdf(datei, konvertiert);
     if (isVisible() && !pdf.isEmpty())
         dokumentVorrat->vorbereiten(pdf, 0, size());
 }

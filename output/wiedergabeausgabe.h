@@ -35,8 +35,13 @@ public:
     // hands over the finished picture. An output that shows pictures at
     // once need not do anything.
     virtual void standbildVorbereiten(const QString& pfad) { Q_UNUSED(pfad); }
-    // The same for the first page of a document.
-    virtual void dokumentVorbereiten(const QString& datei) { Q_UNUSED(datei); }
+    // The same for the first page of a document; `konvertiert` is the PDF
+    // a presentation was converted to (empty for a PDF).
+    virtual void dokumentVorbereiten(const QString& datei, const QString& konvertiert)
+    {
+        Q_UNUSED(datei);
+        Q_UNUSED(konvertiert);
+    }
     virtual void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden) = 0;
     virtual void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel) = 0;
     virtual void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden) = 0;

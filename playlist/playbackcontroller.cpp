@@ -249,8 +249,12 @@ void PlaybackController::vorbereiten(const PlaylistEintrag& eintrag)
 {
     if (eintrag.medientyp == Medientyp::Standbild)
         anzeige->standbildVorbereiten(eintrag.dateipfad);
-    else if (eintrag.medientyp == Medientyp::Dokument)
-        anzeige->dokumentVorbereiten(eintrag.dateipfad);
+    else if (eintrag.medientyp == Medientyp::Dokument) {
+        // A presentation is shown from its converted PDF, which only the
+        // catalogue's row of the medium names.
+        anzeige->dokumentVorbereiten(eintrag.dateipfad,
+                                     datenbank->medienobjektLaden(eintrag.medienobjektId).konvertierteDateiPfad);
+    }
 }
 
 void PlaybackController::markiertenVorbereiten(int eintragId)

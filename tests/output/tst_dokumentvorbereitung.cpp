@@ -1,5 +1,5 @@
 // Document pages drawn ahead for the output: going live with a prepared
-// document and turning to a prepared page call nothing of the PDF renderer
+// document (or a presentation, through the PDF it was converted to) and turning to a prepared page call nothing of the PDF renderer
 // on the GUI thread, and what the audience sees is the same page as one
 // drawn on the spot, also when the file changed after it was drawn ahead.
 #include "output/displaywindow.h"
@@ -37,9 +37,13 @@ private slots:
         QTest::addColumn<bool>("vorbereitet");
         QTest::addColumn<bool>("danachGeaendert");
         QTest::addColumn<bool>("imGuiFaden");
-        QTest::newRow("vorbereitet") << true << false << false;
-        QTest::newRow("nicht vorbereitet") << false << false << true;
-        QTest::newRow("danach geaendert") << true << true << true;
+        // A presentation is shown from the PDF it was converted to.
+        QTest::addColumn<bool>("praesentation");
+        QTest::newRow("vorbereitet") << true << false << false << false;
+        QTest::newRow("nicht vorbereitet") << false << false << true << false;
+        QTest::newRow("danach geaendert") << true << true << true << false;
+        QTest::newRow("Praesentation vorbereitet") << true << false << false << true;
+        QTest::newRow("Praesentation nicht vorbereitet") << false << false << true << true;
     }
 
     void vorbereiteteSeiteGehtOhneRendererLive()
@@ -47,9 +51,15 @@ private slots:
         QFETCH(bool, vorbereitet);
         QFETCH(bool, danachGeaendert);
         QFETCH(bool, imGuiFaden);
+        QFETCH(bool, praesentation);
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath(QStringLiteral("dokument.pdf"));
         QVERIFY(pdfSchreiben(pdf, {Qt::red, Qt::green, Qt::blue}));
+        MediaObject dokument = medienobjekt(Medientyp::Dokument, pdf);
+        if (praesentation) {
+            dokument.dateipfad = ordner.filePath(QStringLiteral("vortrag.pptx"));
+            dokument.konvertierteDateiPfad = pdf;
+        }
 
         DisplayWindow w;
         w.setGeometry(bildschirm(beamer)->geometry());
@@ -59,7 +69,7 @@ private slots:
         QVERIFY(vorrat);
         if (vorbereitet) {
             QSignalSpy fertig(vorrat, &Dokumentvorrat::vorbereitet);
-            w.dokumentVorbereiten(pdf);
+            w.dokumentVorbereiten(dokument.dateipfad, dokument.konvertierteDateiPfad);
             QVERIFY(fertig.wait(30000));
             QCOMPARE(fertig.constFirst().at(1).toInt(), 0);
         }
@@ -69,7 +79,7 @@ private slots:
         }
         QSignalSpy naechste(vorrat, &Dokumentvorrat::vorbereitet);
         const int vorher = Dokumentvorrat::rendereraufrufeImGuiFaden();
-        w.medienobjektAnzeigen(medienobjekt(Medientyp::Dokument, pdf), 0, Wiedergabeherkunft::Playlist);
+        w.medienobjektAnzeigen(dokument, 0, Wiedergabeherkunft::Playlist);
         QCOMPARE(Dokumentvorrat::rendereraufrufeImGuiFaden() > vorher, imGuiFaden);
         QCOMPARE(w.projektor().dokumentSeitenzahl(), danachGeaendert ? 4 : 3);
         QCOMPARE(w.projektor().dokumentSeite(), 0);

@@ -69,7 +69,11 @@ public:
             tonAbspielen(ms);
     }
     void standbildVorbereiten(const QString& pfad) override { vorbereitet << pfad; }
-    void dokumentVorbereiten(const QString& datei) override { vorbereitet << datei; }
+    void dokumentVorbereiten(const QString& datei, const QString& konvertiert) override
+    {
+        vorbereitet << datei;
+        konvertiertVorbereitet << konvertiert;
+    }
     void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override
     {
         inhaltBeginnen(QStringLiteral("versAnzeigen"), QStringLiteral("versSeite"));
@@ -173,8 +177,10 @@ public:
 
     // Every operation asked for, in order.
     QStringList aufrufe;
-    // The photos it was asked to read ahead, in order.
+    // The photos and documents it was asked to read ahead, in order, and
+    // for each document the PDF it was converted to (empty for a PDF).
     QStringList vorbereitet;
+    QStringList konvertiertVorbereitet;
     MediaObject letztesMedium;
     Wiedergabeherkunft letzteHerkunft = Wiedergabeherkunft::Playlist;
     QList<VersAnzeige> verse;

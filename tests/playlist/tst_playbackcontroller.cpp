@@ -8,6 +8,7 @@
 #include "ausgabeattrappe.h"
 #include "support/testuhr.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSignalSpy>
@@ -144,6 +145,18 @@ private slots:
             seite.fillRect(QRect(0, 0, 100, 100), Qt::red);
         }
         const int eintragD = u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("D"), pfadD));
+        // A presentation, read ahead from the PDF it was converted to.
+        MediaObject praesentation;
+        praesentation.medientyp = Medientyp::Dokument;
+        praesentation.titel = QStringLiteral("E");
+        praesentation.dateipfad = u.datei(QStringLiteral("E.pptx"));
+        praesentation.konvertierteDateiPfad = pfadD;
+        {
+            QFile vortrag(praesentation.dateipfad);
+            QVERIFY(vortrag.open(QIODevice::WriteOnly));
+            vortrag.write("PK");
+        }
+        const int eintragE = u.eintrag(u.t->medienobjektEinfuegen(praesentation));
         u.schalter(false, schleife);
         u.laden();
         const QString pfadA = u.t->medienobjektLaden(a).dateipfad;
@@ -162,18 +175,26 @@ private slots:
         // The document follows the announcement.
         u.controller.zuPositionSpringen(4);
         QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadC, pfadD}));
-        // At the end only a loop goes on, with the first entry.
+        // The presentation follows the document.
         u.controller.zuPositionSpringen(5);
-        QCOMPARE(u.controller.aktuellePosition(), 5);
+        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadC, pfadD, praesentation.dateipfad}));
+        QCOMPARE(u.anzeige.konvertiertVorbereitet, (QStringList{QString(), pfadD}));
+        // At the end only a loop goes on, with the first entry.
+        u.controller.zuPositionSpringen(6);
+        QCOMPARE(u.controller.aktuellePosition(), 6);
         QCOMPARE(u.anzeige.vorbereitet,
-                 schleife ? (QStringList{pfadB, pfadC, pfadD, pfadA}) : (QStringList{pfadB, pfadC, pfadD}));
+                 schleife ? (QStringList{pfadB, pfadC, pfadD, praesentation.dateipfad, pfadA})
+                          : (QStringList{pfadB, pfadC, pfadD, praesentation.dateipfad}));
 
         u.anzeige.vorbereitet.clear();
+        u.anzeige.konvertiertVorbereitet.clear();
         u.controller.markiertenVorbereiten(eintragB);
         u.controller.markiertenVorbereiten(trenner);
         u.controller.markiertenVorbereiten(modul);
         u.controller.markiertenVorbereiten(eintragD);
-        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadD}));
+        u.controller.markiertenVorbereiten(eintragE);
+        QCOMPARE(u.anzeige.vorbereitet, (QStringList{pfadB, pfadD, praesentation.dateipfad}));
+        QCOMPARE(u.anzeige.konvertiertVorbereitet, (QStringList{QString(), pfadD}));
     }
 
     void manuellerBetrieb_data()
