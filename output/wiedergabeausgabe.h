@@ -37,6 +37,9 @@ public:
     virtual void standbildVorbereiten(const QString& pfad) { Q_UNUSED(pfad); }
     // The same for the first page of a document.
     virtual void dokumentVorbereiten(const QString& datei) { Q_UNUSED(datei); }
+    // The same for a verse or a song slide: planned and drawn ahead.
+    virtual void versVorbereiten(const QList<VersAnzeige>& bloecke) { Q_UNUSED(bloecke); }
+    virtual void liedVorbereiten(const LiedAbschnittAnzeige& anzeige) { Q_UNUSED(anzeige); }
     virtual void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden) = 0;
     virtual void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel) = 0;
     virtual void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden) = 0;

@@ -70,6 +70,14 @@ public:
     }
     void standbildVorbereiten(const QString& pfad) override { vorbereitet << pfad; }
     void dokumentVorbereiten(const QString& datei) override { vorbereitet << datei; }
+    void versVorbereiten(const QList<VersAnzeige>& bloecke) override
+    {
+        vorbereitet << QStringLiteral("vers:") + bloecke.value(0).verse.value(0).text;
+    }
+    void liedVorbereiten(const LiedAbschnittAnzeige& anzeige) override
+    {
+        vorbereitet << QStringLiteral("lied:") + anzeige.text;
+    }
     void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override
     {
         inhaltBeginnen(QStringLiteral("versAnzeigen"), QStringLiteral("versSeite"));
