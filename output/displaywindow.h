@@ -584,6 +584,8 @@ private:
     // over them: the audience sees the page drawn from the plan, the labels
     // below it hold the text for whoever reads the page.
     void textseiteFuellen(QWidget* seite, QVBoxLayout* layout, const Textfolienplan& plan, const QImage& bild);
+    // Takes the finished page off a page whose look changed under it.
+    void textbildAbdecken(QWidget* seite);
     void textschattenAnwenden(QWidget* label, int s) const;
     // The common start of a text slide: the transition snapshot, everything
     // that plays stopped. A rebuild keeps the running display time; its rest

@@ -172,6 +172,7 @@ void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ,
                                           const MediaObject& bild)
 {
     seitenbild->verwerfen();
+    textbildAbdecken(h.seite);
     *h.farbe = Qt::black;
     if (typ == QLatin1String("farbe")) {
         *h.typ = typ;
@@ -197,6 +198,7 @@ void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ,
 void DisplayWindow::textHintergrundAktualisieren(TextHintergrund h)
 {
     seitenbild->verwerfen();
+    textbildAbdecken(h.seite);
     h.seite->resize(size());
     h.label->setGeometry(h.seite->rect());
     const QSize seite = h.seite->size();
@@ -326,6 +328,14 @@ void DisplayWindow::textfolieHolen(const QString& auftrag, const std::function<T
         return;
     *plan = planen();
     *bild = Textfolienbild::zeichnen(*plan);
+}
+
+void DisplayWindow::textbildAbdecken(QWidget* seite)
+{
+    // A new background shows at once on the page that stands, as its
+    // labels show it; the finished page comes again with the next slide.
+    if (auto* flaeche = seite->findChild<Textbildflaeche*>(QString(), Qt::FindDirectChildrenOnly))
+        flaeche->hide();
 }
 
 void DisplayWindow::textseiteFuellen(QWidget* seite, QVBoxLayout* layout, const Textfolienplan& plan,

@@ -201,10 +201,6 @@ private slots:
         QVERIFY(hellePunkte(vorbereitet) > 100);
         const QImage labels = labelSeite(w);
         const double abweichung = anders(vorbereitet, labels);
-        if (abweichung > 0.0005 || qEnvironmentVariableIsSet("H5BILD")) {
-            vorbereitet.save(QStringLiteral("/tmp/h5/vorbereitet.png"));
-            labels.save(QStringLiteral("/tmp/h5/labels.png"));
-        }
         QVERIFY2(abweichung <= 0.0005, qPrintable(QStringLiteral("%1 % der Punkte anders").arg(abweichung * 100)));
         // What the window puts on the screen is that page.
         QVERIFY(anders(w.ausgabeAufnahme(), vorbereitet) <= 0.0005);
