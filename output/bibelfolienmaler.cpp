@@ -4,6 +4,7 @@
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 
 QString BibelFolienMaler::wirksameSchriftart(const QString& schriftart)
 {
@@ -56,4 +57,65 @@ int BibelFolienMaler::schriftgroesse(const QList<VersAnzeige>& bloecke, const QS
     };
     return Textfolienmass::groessteGroesse(mindestPx, qMax(400, mindestPx),
                                            [&](int s) { return hoeheBei(s) <= hoehe; });
+}
+
+Textfolienplan BibelFolienMaler::planen(const QList<VersAnzeige>& bloecke, const Textfolienvorgaben& v,
+                                        const Stellenvorgaben& stellen)
+{
+    Textfolienplan plan = v.leereSeite();
+    const int breite = v.textBreite();
+    const ZusatzzeilenDarstellung& ref = stellen.referenz;
+    const int s = schriftgroesse(bloecke, v.schriftart, ref, v.mindestPx, breite, v.textHoehe(), stellen.schreibweise);
+    const QString f = wirksameSchriftart(v.schriftart);
+    const QString refFamilie = ref.schriftart.isEmpty() ? f : ref.schriftart;
+    const int r = referenzGroesse(s, ref.groesse);
+    for (const VersAnzeige& block : bloecke) {
+        Textfolienplan::Block referenz;
+        referenz.text = stellenzeile(block, stellen.kuerzelZeigen, stellen.schreibweise).toHtmlEscaped();
+        referenz.ausrichtung = v.ausrichtung;
+        referenz.platz = v.ausrichtung;
+        referenz.breite = breite;
+        referenz.familie = refFamilie;
+        referenz.px = r;
+        referenz.kursiv = ref.kursiv;
+        referenz.stilZusatz = QStringLiteral("font-style:%1; ").arg(ref.kursiv ? QStringLiteral("italic") : QStringLiteral("normal"));
+        referenz.farbe = Textfolienmass::deckend(ref.farbe.isValid() ? ref.farbe : v.farbe);
+        if (v.schatten) {
+            referenz.schattenRadius = r > 47 ? r / 12 : 3;
+            const int d = r > 47 ? r / 24 : 1;
+            referenz.schattenVersatz = QPointF(d, d);
+        }
+        referenz.hoehe = QFontMetrics(Textfolienmass::schrift(refFamilie, r)).height();
+        plan.bloecke << referenz;
+
+        Textfolienplan::Block vers;
+        vers.text = verstextHtml(block, stellen.schreibweise);
+        vers.umbruch = true;
+        vers.ausrichtung = v.ausrichtung;
+        vers.platz = v.ausrichtung;
+        vers.breite = breite;
+        vers.familie = f;
+        vers.px = s;
+        vers.farbe = Textfolienmass::deckend(v.farbe);
+        if (v.schatten)
+            Textfolienmass::textschattenEintragen(vers, s);
+        vers.hoehe = Textfolienmass::htmlHoehe(vers.text, f, s, breite);
+        vers.abstandDanach = qRound(1.2 * s);
+        plan.bloecke << vers;
+    }
+    return plan;
+}
+
+QString BibelFolienMaler::fingerabdruck(const QList<VersAnzeige>& bloecke, const Stellenvorgaben& stellen)
+{
+    QStringList teile{QString::number(int(stellen.kuerzelZeigen)), stellen.referenz.groesse, stellen.referenz.schriftart,
+                      stellen.referenz.farbe.isValid() ? stellen.referenz.farbe.name(QColor::HexArgb) : QString(),
+                      QString::number(int(stellen.referenz.kursiv)), QString::number(int(stellen.schreibweise))};
+    for (const VersAnzeige& block : bloecke) {
+        teile << block.werkKuerzel << block.buchname << QString::number(block.kapitel)
+              << QString::number(int(block.zusammenhaengend));
+        for (const VersEintrag& vers : block.verse)
+            teile << QString::number(vers.vers) << QString::number(vers.kapitel) << vers.text;
+    }
+    return teile.join(QChar(0x1f));
 }

@@ -3,6 +3,8 @@
 #include "bible/stellenangabe.h"
 #include "database/einstellungsrecords.h"
 #include "database/versanzeige.h"
+#include "output/textfolienplan.h"
+#include "output/textfolienvorgaben.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +14,20 @@
 class BibelFolienMaler
 {
 public:
+    // What a verse slide takes beyond the settings every text slide has.
+    struct Stellenvorgaben
+    {
+        bool kuerzelZeigen = true;
+        ZusatzzeilenDarstellung referenz;
+        Stellenangabe::Schreibweise schreibweise = Stellenangabe::Schreibweise::Komma;
+    };
+    // The page of a verse slide: per translation its reference line and
+    // its verses, at the largest size that fits. Safe on any thread.
+    static Textfolienplan planen(const QList<VersAnzeige>& bloecke, const Textfolienvorgaben& vorgaben,
+                                 const Stellenvorgaben& stellen);
+    // What of a slide shapes its page, in one text.
+    static QString fingerabdruck(const QList<VersAnzeige>& bloecke, const Stellenvorgaben& stellen);
+
     BibelFolienMaler() = delete;
 
     // The largest verse size whose slide fits `hoehe` at text width

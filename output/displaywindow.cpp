@@ -12,6 +12,7 @@
 #include "output/dokumentvorrat.h"
 #include "output/medienvorlauf.h"
 #include "output/standbildvorrat.h"
+#include "output/textfolienvorrat.h"
 #include "output/tonpruefung.h"
 #include "output/tongeraeteausblenden.h"
 #include "output/wettbewerbband.h"
@@ -106,6 +107,8 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     tonPruefung->setObjectName(QStringLiteral("tonPruefung"));
     standbildVorrat = new Standbildvorrat(this);
     standbildVorrat->setObjectName(QStringLiteral("standbildVorrat"));
+    textfolienVorrat = new Textfolienvorrat(this);
+    textfolienVorrat->setObjectName(QStringLiteral("textfolienVorrat"));
     dokumentVorrat = new Dokumentvorrat(this);
     dokumentVorrat->setObjectName(QStringLiteral("dokumentVorrat"));
     medienVorlauf = new Medienvorlauf(this);

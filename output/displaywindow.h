@@ -12,7 +12,10 @@
 #include "output/deckbild.h"
 #include "output/bauchbindekuerzung.h"
 #include "output/medienspieler.h"
+#include "output/bibelfolienmaler.h"
 #include "output/projektorzustand.h"
+#include "output/textfolienplan.h"
+#include "output/textfolienvorgaben.h"
 #include "output/wiedergabeausgabe.h"
 #include "output/wiedergabeherkunft.h"
 
@@ -43,6 +46,7 @@ class Dekodierwache;
 struct Dekodierbefund;
 class Medienvorlauf;
 class Standbildvorrat;
+class Textfolienvorrat;
 class Dokumentvorrat;
 class Tonpruefung;
 class Videoablauf;
@@ -217,6 +221,11 @@ public slots:
     // The origin decides whether a video or sound loops at its end.
     void standbildVorbereiten(const QString& pfad) override;
     void dokumentVorbereiten(const QString& datei, const QString& konvertiert) override;
+    // Verse and song slides that may go live next: planned and drawn on a
+    // worker, so that going live only shows the finished page
+    // (displaywindow_textfolien.cpp).
+    void versVorbereiten(const QList<VersAnzeige>& bloecke) override;
+    void liedVorbereiten(const LiedAbschnittAnzeige& anzeige) override;
     void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
                               Wiedergabeherkunft herkunft) override;
 
@@ -537,6 +546,7 @@ private:
         QLabel* label = nullptr;
         QString* typ = nullptr;
         QPixmap* bild = nullptr;
+        QColor* farbe = nullptr;
     };
     // The members of one kind of text slide: every setting the kinds share
     // is one operation on them.
@@ -563,6 +573,19 @@ private:
     void kalenderHintergrundAktualisieren() { textHintergrundAktualisieren(textfolie(Textfolienart::Kalender).hintergrund); }
     int textBreite() const;
     int textHoehe() const;
+    // What one kind's slides are set by now, as a value for a worker.
+    Textfolienvorgaben textfolienvorgaben(Textfolienart art);
+    BibelFolienMaler::Stellenvorgaben stellenvorgaben() const;
+    // The plan and page of a slide: the one drawn ahead for this order,
+    // else planned and drawn here.
+    void textfolieHolen(const QString& auftrag, const std::function<Textfolienplan()>& planen, Textfolienplan* plan,
+                        QImage* bild);
+    // Lays the plan's labels onto the emptied page and the finished page
+    // over them: the audience sees the page drawn from the plan, the labels
+    // below it hold the text for whoever reads the page.
+    void textseiteFuellen(QWidget* seite, QVBoxLayout* layout, const Textfolienplan& plan, const QImage& bild);
+    // Takes the finished page off a page whose look changed under it.
+    void textbildAbdecken(QWidget* seite);
     void textschattenAnwenden(QWidget* label, int s) const;
     // The common start of a text slide: the transition snapshot, everything
     // that plays stopped. A rebuild keeps the running display time; its rest
@@ -706,6 +729,10 @@ private:
     static constexpr int kalenderKleinsteSchriftgroesse = 8;
     QString kalenderSchriftart;
     QString versHintergrundTyp = QStringLiteral("keiner");
+    QColor versHintergrundFarbe = Qt::black;
+    QColor liedHintergrundFarbe = Qt::black;
+    QColor vermeldungHintergrundFarbe = Qt::black;
+    QColor kalenderHintergrundFarbe = Qt::black;
     QPixmap versHintergrundBild;
     bool textschatten = false;
     QString liedHintergrundTyp = QStringLiteral("keiner");
@@ -749,6 +776,7 @@ private:
     Tonpruefung* tonPruefung = nullptr;
     Medienvorlauf* medienVorlauf = nullptr;
     Standbildvorrat* standbildVorrat = nullptr;
+    Textfolienvorrat* textfolienVorrat = nullptr;
     Dokumentvorrat* dokumentVorrat = nullptr;
     Dekodierwache* dekodierWache = nullptr;
     // The video loaded without a picture, or failed (with this reason),

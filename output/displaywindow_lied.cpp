@@ -30,46 +30,12 @@ void DisplayWindow::liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sek
     liedHintergrundAktualisieren();
     Textfolienmass::layoutLeeren(liedLayout);
 
-    const int breite = textBreite();
-    const int hoehe = textHoehe();
-    const QString urheber = anzeige.urheberrecht.trimmed();
-    const int j = qMax(14, qRound(0.024 * height()));
-    const int s = liedSchriftgroesseBerechnen(anzeige.text, breite, urheber.isEmpty() ? hoehe : hoehe - 2 * j);
-    const QString f = Textfolienmass::wirksameSchriftart(liedSchriftart);
-    // At the smallest size a line may still be too wide: it then breaks
-    // between words instead of running off the screen.
-    const QList<QString> zeilen =
-        LiedFolienMaler::zeilenSetzen(anzeige.text.split(QLatin1Char('\n')), liedSchriftart, s, breite);
-
-    liedLayout->addStretch(1);
-    auto* abschnitt = new QLabel(liedSeite);
-    abschnitt->setTextFormat(Qt::RichText);
-    abschnitt->setText(Textfolienmass::zeilenHtml(zeilen.join(QLatin1Char('\n'))));
-    abschnitt->setAlignment(liedAusrichtung);
-    abschnitt->setWordWrap(false);
-    Textfolienmass::stilSetzen(abschnitt, liedTextfarbe.name(), s, f);
-    textschattenAnwenden(abschnitt, s);
-    liedLayout->addWidget(abschnitt, 0, liedAusrichtung);
-    liedLayout->addStretch(1);
-
-    if (!urheber.isEmpty()) {
-        int k = j;
-        while (k > 10 && QFontMetrics(Textfolienmass::schrift(f, k)).horizontalAdvance(urheber) > breite)
-            --k;
-        auto* zeile = new QLabel(liedSeite);
-        zeile->setObjectName(QStringLiteral("liedUrheberZeile"));
-        zeile->setTextFormat(Qt::PlainText);
-        zeile->setText(urheber);
-        zeile->setWordWrap(false);
-        zeile->setAlignment(liedAusrichtung | Qt::AlignBottom);
-        Textfolienmass::stilSetzen(zeile,
-                                   QStringLiteral("rgba(%1,%2,%3,190)")
-                                       .arg(liedTextfarbe.red())
-                                       .arg(liedTextfarbe.green())
-                                       .arg(liedTextfarbe.blue()),
-                                   k, f);
-        liedLayout->addWidget(zeile, 0, liedAusrichtung);
-    }
+    const Textfolienvorgaben v = textfolienvorgaben(Textfolienart::Liedtext);
+    Textfolienplan plan;
+    QImage bild;
+    textfolieHolen(LiedFolienMaler::fingerabdruck(anzeige) + QChar(0x1e) + v.fingerabdruck(),
+                   [&] { return LiedFolienMaler::planen(anzeige, v); }, &plan, &bild);
+    textseiteFuellen(liedSeite, liedLayout, plan, bild);
     textfolieAbschliessen(liedSeite, sekunden, rest, vorher);
 }
 

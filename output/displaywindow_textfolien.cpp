@@ -4,12 +4,18 @@
 
 #include "app/monotonuhr.h"
 #include "output/seitenbild.h"
+#include "output/textbildflaeche.h"
+#include "output/textfolienbild.h"
 #include "output/textfolienmass.h"
+#include "output/liedfolienmaler.h"
+#include "output/textfolienvorrat.h"
 #include "shell/oberflaecheneinstellungen.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -59,18 +65,20 @@ DisplayWindow::Textfolie DisplayWindow::textfolie(Textfolienart art)
     switch (art) {
     case Textfolienart::Bibeltext:
         return {&versMindestSchriftgroesse, &versSchriftart, &versTextfarbe, &versAusrichtung,
-                {versSeite, versHintergrundLabel, &versHintergrundTyp, &versHintergrundBild}};
+                {versSeite, versHintergrundLabel, &versHintergrundTyp, &versHintergrundBild, &versHintergrundFarbe}};
     case Textfolienart::Liedtext:
         return {&liedMindestSchriftgroesse, &liedSchriftart, &liedTextfarbe, &liedAusrichtung,
-                {liedSeite, liedHintergrundLabel, &liedHintergrundTyp, &liedHintergrundBild}};
+                {liedSeite, liedHintergrundLabel, &liedHintergrundTyp, &liedHintergrundBild, &liedHintergrundFarbe}};
     case Textfolienart::Vermeldung:
         return {&vermeldungMindestSchriftgroesse, &vermeldungSchriftart, &vermeldungTextfarbe, &vermeldungAusrichtung,
-                {vermeldungSeite, vermeldungHintergrundLabel, &vermeldungHintergrundTyp, &vermeldungHintergrundBild}};
+                {vermeldungSeite, vermeldungHintergrundLabel, &vermeldungHintergrundTyp, &vermeldungHintergrundBild,
+                 &vermeldungHintergrundFarbe}};
     case Textfolienart::Kalender:
         break;
     }
     return {&kalenderMindestSchriftgroesse, &kalenderSchriftart, &kalenderTextfarbe, &kalenderAusrichtung,
-            {kalenderSeite, kalenderHintergrundLabel, &kalenderHintergrundTyp, &kalenderHintergrundBild}};
+            {kalenderSeite, kalenderHintergrundLabel, &kalenderHintergrundTyp, &kalenderHintergrundBild,
+             &kalenderHintergrundFarbe}};
 }
 
 void DisplayWindow::textfolieSchriftSetzen(Textfolienart art, int minPx, const QString& schriftart)
@@ -164,10 +172,12 @@ void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ,
                                           const MediaObject& bild)
 {
     seitenbild->verwerfen();
+    textbildAbdecken(h.seite);
+    *h.farbe = Qt::black;
     if (typ == QLatin1String("farbe")) {
         *h.typ = typ;
-        h.seite->setStyleSheet(QStringLiteral("background-color: %1;")
-                                   .arg(farbe.isValid() ? farbe.name() : QStringLiteral("#000000")));
+        *h.farbe = farbe.isValid() ? QColor(farbe.name()) : QColor(Qt::black);
+        h.seite->setStyleSheet(QStringLiteral("background-color: %1;").arg(h.farbe->name()));
         *h.bild = QPixmap();
         h.label->clear();
         return;
@@ -188,6 +198,7 @@ void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ,
 void DisplayWindow::textHintergrundAktualisieren(TextHintergrund h)
 {
     seitenbild->verwerfen();
+    textbildAbdecken(h.seite);
     h.seite->resize(size());
     h.label->setGeometry(h.seite->rect());
     const QSize seite = h.seite->size();
@@ -253,4 +264,101 @@ void DisplayWindow::textfolieAbschliessen(QWidget* seite, double sekunden, qint6
         projektorStand.seitenDauerSetzen(anzeigedauerStarten(sekunden));
     }
     uebergangAusloesen(vorher);
+}
+
+// --- Slides drawn ahead ------------------------------------------------------
+
+Textfolienvorgaben DisplayWindow::textfolienvorgaben(Textfolienart art)
+{
+    const Textfolie t = textfolie(art);
+    Textfolienvorgaben v;
+    v.fenster = size();
+    v.anteil = textFlaechenanteil;
+    v.mindestPx = *t.mindestPx;
+    v.schriftart = *t.schriftart;
+    v.farbe = *t.farbe;
+    v.ausrichtung = *t.ausrichtung;
+    v.schatten = textschatten;
+    const auto* layout = qobject_cast<QVBoxLayout*>(t.hintergrund.seite->layout());
+    v.rand = layout->contentsMargins();
+    // Without a spacing of its own the layout asks the style for the room
+    // between two labels, as it does here.
+    const int abstand = layout->spacing();
+    v.abstand = qMax(0, abstand >= 0 ? abstand
+                                     : t.hintergrund.seite->style()->combinedLayoutSpacing(
+                                           QSizePolicy::Label, QSizePolicy::Label, Qt::Vertical, nullptr,
+                                           t.hintergrund.seite));
+    v.hintergrundFarbe = *t.hintergrund.farbe;
+    if (*t.hintergrund.typ == QLatin1String("bild") && !t.hintergrund.bild->isNull()) {
+        v.hintergrundBild = t.hintergrund.bild->toImage();
+        v.hintergrundSchluessel = t.hintergrund.bild->cacheKey();
+    }
+    return v;
+}
+
+BibelFolienMaler::Stellenvorgaben DisplayWindow::stellenvorgaben() const
+{
+    return {versKuerzelZeigen, versReferenzDarstellung, Stellenangabe::schreibweiseFuer(stellenSprache)};
+}
+
+void DisplayWindow::versVorbereiten(const QList<VersAnzeige>& bloecke)
+{
+    // A hidden window has no size of the projector yet.
+    if (!isVisible() || bloecke.isEmpty())
+        return;
+    const Textfolienvorgaben v = textfolienvorgaben(Textfolienart::Bibeltext);
+    const BibelFolienMaler::Stellenvorgaben stellen = stellenvorgaben();
+    textfolienVorrat->vorbereiten(BibelFolienMaler::fingerabdruck(bloecke, stellen) + QChar(0x1e) + v.fingerabdruck(),
+                                  [bloecke, v, stellen] { return BibelFolienMaler::planen(bloecke, v, stellen); });
+}
+
+void DisplayWindow::liedVorbereiten(const LiedAbschnittAnzeige& anzeige)
+{
+    if (!isVisible())
+        return;
+    const Textfolienvorgaben v = textfolienvorgaben(Textfolienart::Liedtext);
+    textfolienVorrat->vorbereiten(LiedFolienMaler::fingerabdruck(anzeige) + QChar(0x1e) + v.fingerabdruck(),
+                                  [anzeige, v] { return LiedFolienMaler::planen(anzeige, v); });
+}
+
+void DisplayWindow::textfolieHolen(const QString& auftrag, const std::function<Textfolienplan()>& planen,
+                                   Textfolienplan* plan, QImage* bild)
+{
+    if (textfolienVorrat->nehmen(auftrag, plan, bild))
+        return;
+    *plan = planen();
+    *bild = Textfolienbild::zeichnen(*plan);
+}
+
+void DisplayWindow::textbildAbdecken(QWidget* seite)
+{
+    // A new background shows at once on the page that stands, as its
+    // labels show it; the finished page comes again with the next slide.
+    if (auto* flaeche = seite->findChild<Textbildflaeche*>(QString(), Qt::FindDirectChildrenOnly))
+        flaeche->hide();
+}
+
+void DisplayWindow::textseiteFuellen(QWidget* seite, QVBoxLayout* layout, const Textfolienplan& plan,
+                                     const QImage& bild)
+{
+    layout->addStretch(1);
+    bool amFuss = false;
+    for (const Textfolienplan::Block& block : plan.bloecke) {
+        if (block.amFuss && !amFuss) {
+            layout->addStretch(1);
+            amFuss = true;
+        }
+        layout->addWidget(Textfolienmass::blockAnlegen(seite, block), 0, block.platz);
+        if (block.abstandDanach > 0)
+            layout->addSpacing(block.abstandDanach);
+    }
+    if (!amFuss)
+        layout->addStretch(1);
+    auto* flaeche = seite->findChild<Textbildflaeche*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!flaeche)
+        flaeche = new Textbildflaeche(seite);
+    flaeche->setGeometry(QRect(QPoint(0, 0), size()));
+    flaeche->bildSetzen(bild);
+    flaeche->raise();
+    flaeche->show();
 }

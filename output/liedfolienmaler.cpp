@@ -36,3 +36,52 @@ QList<QString> LiedFolienMaler::zeilenSetzen(const QList<QString>& zeilen, const
     }
     return gesetzt;
 }
+
+Textfolienplan LiedFolienMaler::planen(const LiedAbschnittAnzeige& anzeige, const Textfolienvorgaben& v)
+{
+    Textfolienplan plan = v.leereSeite();
+    const int breite = v.textBreite();
+    const int hoehe = v.textHoehe();
+    const QString urheber = anzeige.urheberrecht.trimmed();
+    const int j = qMax(14, qRound(0.024 * v.fenster.height()));
+    const QList<QString> eingabe = anzeige.text.split(QLatin1Char('\n'));
+    const int s = schriftgroesse(eingabe, v.schriftart, v.mindestPx, breite, urheber.isEmpty() ? hoehe : hoehe - 2 * j);
+    const QString f = Textfolienmass::wirksameSchriftart(v.schriftart);
+    // At the smallest size a line may still be too wide: it then breaks
+    // between words instead of running off the screen.
+    const QList<QString> zeilen = zeilenSetzen(eingabe, v.schriftart, s, breite);
+
+    Textfolienplan::Block abschnitt;
+    abschnitt.text = Textfolienmass::zeilenHtml(zeilen.join(QLatin1Char('\n')));
+    abschnitt.ausrichtung = v.ausrichtung;
+    abschnitt.platz = v.ausrichtung;
+    abschnitt.familie = f;
+    abschnitt.px = s;
+    abschnitt.farbe = Textfolienmass::deckend(v.farbe);
+    if (v.schatten)
+        Textfolienmass::textschattenEintragen(abschnitt, s);
+    plan.bloecke << abschnitt;
+
+    if (!urheber.isEmpty()) {
+        int k = j;
+        while (k > 10 && QFontMetrics(Textfolienmass::schrift(f, k)).horizontalAdvance(urheber) > breite)
+            --k;
+        Textfolienplan::Block zeile;
+        zeile.name = QStringLiteral("liedUrheberZeile");
+        zeile.text = urheber;
+        zeile.reichtext = false;
+        zeile.ausrichtung = v.ausrichtung | Qt::AlignBottom;
+        zeile.platz = v.ausrichtung;
+        zeile.familie = f;
+        zeile.px = k;
+        zeile.farbe = QColor(v.farbe.red(), v.farbe.green(), v.farbe.blue(), 190);
+        zeile.amFuss = true;
+        plan.bloecke << zeile;
+    }
+    return plan;
+}
+
+QString LiedFolienMaler::fingerabdruck(const LiedAbschnittAnzeige& anzeige)
+{
+    return anzeige.text + QChar(0x1f) + anzeige.urheberrecht;
+}

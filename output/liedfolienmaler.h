@@ -1,5 +1,9 @@
 #pragma once
 
+#include "database/liedabschnittanzeige.h"
+#include "output/textfolienplan.h"
+#include "output/textfolienvorgaben.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,4 +23,9 @@ public:
     // is wider), so that no text runs past the edge of the projector.
     static QList<QString> zeilenSetzen(const QList<QString>& zeilen, const QString& schriftart, int px,
                                        int breite);
+    // The page of a song slide: the section fitted to the text area, the
+    // rights line at the foot when there is one. Safe on any thread.
+    static Textfolienplan planen(const LiedAbschnittAnzeige& anzeige, const Textfolienvorgaben& vorgaben);
+    // What of a slide shapes its page, in one text.
+    static QString fingerabdruck(const LiedAbschnittAnzeige& anzeige);
 };

@@ -67,19 +67,64 @@ void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& fami
     label->setStyleSheet(stil);
 }
 
-void textschattenSetzen(QWidget* label, int s)
+namespace {
+
+void schattenSetzen(QWidget* label, qreal radius, const QPointF& versatz)
 {
     auto* schatten = new QGraphicsDropShadowEffect(label);
-    schatten->setColor(QColor(0, 0, 0, 220));
-    if (s > 59) {
-        schatten->setBlurRadius(s / 12);
-        const int d = s < 72 ? 2 : s / 24;
-        schatten->setOffset(d, d);
-    } else {
-        schatten->setBlurRadius(4);
-        schatten->setOffset(2, 2);
-    }
+    schatten->setColor(Textfolienplan::schattenfarbe);
+    schatten->setBlurRadius(radius);
+    schatten->setOffset(versatz);
     label->setGraphicsEffect(schatten);
+}
+
+} // namespace
+
+QColor deckend(QColor farbe)
+{
+    farbe.setAlpha(255);
+    return farbe;
+}
+
+void textschattenEintragen(Textfolienplan::Block& block, int s)
+{
+    if (s > 59) {
+        block.schattenRadius = s / 12;
+        const int d = s < 72 ? 2 : s / 24;
+        block.schattenVersatz = QPointF(d, d);
+    } else {
+        block.schattenRadius = 4;
+        block.schattenVersatz = QPointF(2, 2);
+    }
+}
+
+void textschattenSetzen(QWidget* label, int s)
+{
+    Textfolienplan::Block block;
+    textschattenEintragen(block, s);
+    schattenSetzen(label, block.schattenRadius, block.schattenVersatz);
+}
+
+QLabel* blockAnlegen(QWidget* seite, const Textfolienplan::Block& block)
+{
+    auto* label = new QLabel(seite);
+    if (!block.name.isEmpty())
+        label->setObjectName(block.name);
+    label->setTextFormat(block.reichtext ? Qt::RichText : Qt::PlainText);
+    label->setText(block.text);
+    label->setWordWrap(block.umbruch);
+    label->setAlignment(block.ausrichtung);
+    if (block.breite >= 0)
+        label->setFixedWidth(block.breite);
+    const QColor& f = block.farbe;
+    const QString farbe = f.alpha() == 255 ? f.name()
+                                           : QStringLiteral("rgba(%1,%2,%3,%4)").arg(f.red()).arg(f.green()).arg(f.blue()).arg(f.alpha());
+    stilSetzen(label, farbe, block.px, block.familie, block.stilZusatz);
+    if (block.schattenRadius >= 0)
+        schattenSetzen(label, block.schattenRadius, block.schattenVersatz);
+    if (block.hoehe >= 0)
+        label->setFixedHeight(block.hoehe);
+    return label;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/textfolienplan.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -32,6 +34,12 @@ void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& fami
                 const QString& zusatz = QString());
 // The drop shadow of a slide text at pixel size s.
 void textschattenSetzen(QWidget* label, int s);
+// The colour as a style sheet's colour name gives it: without transparency.
+QColor deckend(QColor farbe);
+// The same shadow for a block of a page's plan.
+void textschattenEintragen(Textfolienplan::Block& block, int s);
+// The label of a plan's block on `seite`, with its look and its shadow.
+QLabel* blockAnlegen(QWidget* seite, const Textfolienplan::Block& block);
 // Takes every item out of the layout and deletes it with its widget.
 void layoutLeeren(QLayout* layout);
 // The lines of `text` no wider than `breite` in `schrift`: broken at word

@@ -42,6 +42,9 @@ public:
         Q_UNUSED(datei);
         Q_UNUSED(konvertiert);
     }
+    // The same for a verse or a song slide: planned and drawn ahead.
+    virtual void versVorbereiten(const QList<VersAnzeige>& bloecke) { Q_UNUSED(bloecke); }
+    virtual void liedVorbereiten(const LiedAbschnittAnzeige& anzeige) { Q_UNUSED(anzeige); }
     virtual void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden) = 0;
     virtual void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel) = 0;
     virtual void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden) = 0;

@@ -247,14 +247,34 @@ void PlaybackController::naechstenVorbereiten()
 
 void PlaybackController::vorbereiten(const PlaylistEintrag& eintrag)
 {
-    if (eintrag.medientyp == Medientyp::Standbild)
+    if (eintrag.medientyp == Medientyp::Standbild) {
         anzeige->standbildVorbereiten(eintrag.dateipfad);
-    else if (eintrag.medientyp == Medientyp::Dokument) {
+    } else if (eintrag.medientyp == Medientyp::Dokument) {
         // A presentation is shown from its converted PDF, which only the
         // catalogue's row of the medium names.
         anzeige->dokumentVorbereiten(eintrag.dateipfad,
                                      datenbank->medienobjektLaden(eintrag.medienobjektId).konvertierteDateiPfad);
+    } else if (eintrag.medientyp == Medientyp::Bibeltext) {
+        // A memory verse is stepped by its tab, not shown as a slide.
+        if (eintrag.versauswahlId >= 0 && !datenbank->goldenerVersEinstellungen(eintrag.versauswahlId).istGoldenerVers)
+            anzeige->versVorbereiten(datenbank->versauswahlAufloesen(eintrag.versauswahlId));
+    } else if (eintrag.medientyp == Medientyp::Liedtext) {
+        const MediaObject obj = datenbank->medienobjektLaden(eintrag.medienobjektId);
+        if (obj.liedauswahlId < 0)
+            return;
+        const QList<LiedAbschnittAnzeige> abschnitte = datenbank->liedauswahlAufloesen(obj.liedauswahlId);
+        if (!abschnitte.isEmpty())
+            anzeige->liedVorbereiten(liedFolie(abschnitte));
     }
+}
+
+LiedAbschnittAnzeige PlaybackController::liedFolie(const QList<LiedAbschnittAnzeige>& abschnitte)
+{
+    // The whole selection stands on one slide, sections apart by a blank line.
+    LiedAbschnittAnzeige folie = abschnitte.first();
+    for (int i = 1; i < abschnitte.size(); ++i)
+        folie.text += QStringLiteral("\n\n") + abschnitte.at(i).text;
+    return folie;
 }
 
 void PlaybackController::markiertenVorbereiten(int eintragId)
@@ -298,11 +318,7 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         const QList<LiedAbschnittAnzeige> abschnitte = datenbank->liedauswahlAufloesen(obj.liedauswahlId);
         if (abschnitte.isEmpty())
             return Verteilung::Uebergangen;
-        // The whole selection stands on one slide, sections apart by a blank line.
-        LiedAbschnittAnzeige folie = abschnitte.first();
-        for (int i = 1; i < abschnitte.size(); ++i)
-            folie.text += QStringLiteral("\n\n") + abschnitte.at(i).text;
-        anzeige->liedAnzeigen(folie, sekunden);
+        anzeige->liedAnzeigen(liedFolie(abschnitte), sekunden);
         emit liedtextWiedergabeGestartet(obj.liedauswahlId);
         return Verteilung::Gezeigt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/liedabschnittanzeige.h"
 #include "database/playlisteintrag.h"
 #include "media/mediaobject.h"
 
@@ -207,6 +208,8 @@ private:
     bool eintragAnzeigen(int position);
     // Reads the photo or first page of the entry after the current one ahead.
     void naechstenVorbereiten();
+    // The slide of a song selection.
+    static LiedAbschnittAnzeige liedFolie(const QList<LiedAbschnittAnzeige>& abschnitte);
     void vorbereiten(const PlaylistEintrag& eintrag);
     Verteilung verteilen(const MediaObject& obj, double sekunden);
     bool wirdUebersprungen(const PlaylistEintrag& eintrag) const;

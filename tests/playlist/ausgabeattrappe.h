@@ -74,6 +74,14 @@ public:
         vorbereitet << datei;
         konvertiertVorbereitet << konvertiert;
     }
+    void versVorbereiten(const QList<VersAnzeige>& bloecke) override
+    {
+        vorbereitet << QStringLiteral("vers:") + bloecke.value(0).verse.value(0).text;
+    }
+    void liedVorbereiten(const LiedAbschnittAnzeige& anzeige) override
+    {
+        vorbereitet << QStringLiteral("lied:") + anzeige.text;
+    }
     void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override
     {
         inhaltBeginnen(QStringLiteral("versAnzeigen"), QStringLiteral("versSeite"));

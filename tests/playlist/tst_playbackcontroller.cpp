@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(u.anzeige.konvertiertVorbereitet, (QStringList{QString(), pfadD}));
     }
 
+    // Verse and song slides are prepared as photos are: the next entry's
+    // slide, as it will be shown, and the one the operator marks.
+    void textfolienWerdenVorbereitet()
+    {
+        Umgebung u;
+        const int liedMedium = u.virtuell(Medientyp::Liedtext, QStringLiteral("Lied"));
+        QVERIFY(liedauswahlFuellen(u, u.t->medienobjektLaden(liedMedium).liedauswahlId,
+                                   {QStringLiteral("Strophe 1"), QStringLiteral("Strophe 2")}) > 0);
+        Bibel b{u.s};
+        const int vers = bibelMedium(u, b.fall(QStringLiteral("mit Text")), QStringLiteral("Joh 3,16"));
+        const int bild = u.bild(QStringLiteral("A"), Qt::red);
+        u.eintrag(bild);
+        const int liedEintrag = u.eintrag(liedMedium);
+        const int versEintrag = u.eintrag(vers);
+        u.laden();
+        const QString versText = u.t->versauswahlAufloesen(u.t->medienobjektLaden(vers).versauswahlId)
+                                         .value(0).verse.value(0).text;
+        QVERIFY(!versText.isEmpty());
+
+        u.controller.starten();
+        QCOMPARE(u.anzeige.vorbereitet, QStringList{QStringLiteral("lied:Strophe 1\n\nStrophe 2")});
+        u.controller.weiter();
+        QCOMPARE(u.anzeige.vorbereitet.last(), QStringLiteral("vers:") + versText);
+
+        u.anzeige.vorbereitet.clear();
+        u.controller.markiertenVorbereiten(liedEintrag);
+        u.controller.markiertenVorbereiten(versEintrag);
+        QCOMPARE(u.anzeige.vorbereitet,
+                 (QStringList{QStringLiteral("lied:Strophe 1\n\nStrophe 2"), QStringLiteral("vers:") + versText}));
+    }
+
     void manuellerBetrieb_data()
     {
         QTest::addColumn<bool>("schleife");
