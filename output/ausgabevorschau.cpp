@@ -41,6 +41,7 @@ void Ausgabevorschau::aufnehmen()
         wiederholung.start();
         return;
     }
+    gezeigt = genommen = QSize();
     QImage gross = aufnahme ? aufnahme() : QImage();
     ++nummer;
     if (gross.isNull() || rahmen.isEmpty()) {
@@ -48,12 +49,27 @@ void Ausgabevorschau::aufnehmen()
         emit bildFertig(QImage());
         return;
     }
+    const QSize ziel = zielFuer(gross);
     if (inArbeit) {
         wartend = std::move(gross);
-        wartendRahmen = rahmen;
+        wartendZiel = ziel;
         return;
     }
-    skalieren(std::move(gross), rahmen);
+    skalieren(std::move(gross), ziel);
+}
+
+QSize Ausgabevorschau::zielFuer(const QImage& gross) const
+{
+    const QSize ganz = !genommen.isEmpty() && gross.size() == genommen ? gezeigt : gross.size();
+    return ganz.scaled(rahmen, Qt::KeepAspectRatio).boundedTo(ganz).expandedTo(QSize(1, 1));
+}
+
+int Ausgabevorschau::zeilenschritt(const QSize& groesse) const
+{
+    if (rahmen.isEmpty() || groesse.isEmpty())
+        return 1;
+    const int zeilen = groesse.scaled(rahmen, Qt::KeepAspectRatio).height();
+    return std::max(1, groesse.height() / std::max(1, 2 * zeilen));
 }
 
 void Ausgabevorschau::skalieren(QImage gross, QSize ziel)
@@ -65,7 +81,9 @@ void Ausgabevorschau::skalieren(QImage gross, QSize ziel)
         waechter->deleteLater();
         skaliert(diese, waechter->result());
     });
-    waechter->setFuture(QtConcurrent::run(&faden, [gross = std::move(gross), ziel] { return verkleinern(gross, ziel); }));
+    waechter->setFuture(QtConcurrent::run(&faden, [gross = std::move(gross), ziel] {
+        return gross.size() == ziel ? gross : gross.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }));
 }
 
 void Ausgabevorschau::skaliert(quint64 diese, const QImage& klein)
@@ -74,15 +92,19 @@ void Ausgabevorschau::skaliert(quint64 diese, const QImage& klein)
     if (!wartend.isNull()) {
         QImage naechstes = std::move(wartend);
         wartend = QImage();
-        skalieren(std::move(naechstes), wartendRahmen);
+        skalieren(std::move(naechstes), wartendZiel);
         return;
     }
     if (diese == nummer)
         emit bildFertig(klein);
 }
 
-QImage& Ausgabevorschau::puffer(const QSize& groesse, QImage::Format format)
+QImage& Ausgabevorschau::puffer(const QSize& ganz, QImage::Format format)
 {
+    const int schritt = zeilenschritt(ganz);
+    const QSize groesse(ganz.width(), (ganz.height() + schritt - 1) / schritt);
+    gezeigt = ganz;
+    genommen = groesse;
     const auto passt = [&](const QImage& b) { return b.size() == groesse && b.format() == format; };
     // Pictures of a former size go once nobody holds them.
     puffervorrat.erase(std::remove_if(puffervorrat.begin(), puffervorrat.end(),

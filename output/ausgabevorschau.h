@@ -47,7 +47,17 @@ public:
     // already mapped: a fresh full-screen picture is mapped page by page
     // as it is written, and while decoders map and unmap their frames each
     // such page waits on the process's memory lock.
+    //
+    // Of the output's rows only every `zeilenschritt`-th is copied: the
+    // picture has `groesse`'s width and as many rows as are taken, and is
+    // scaled to `groesse`'s shape. The preview shows a few hundred rows of
+    // a projector's thousands; copying every row of a 4K picture on the
+    // GUI thread cost it more than anything else it did for the preview.
     QImage& puffer(const QSize& groesse, QImage::Format format);
+    // Every how many rows of a picture of `groesse` one is copied for the
+    // frame asked for last: at least twice as many rows as the preview shows are
+    // kept, so that the smooth scaling still has rows to blend.
+    int zeilenschritt(const QSize& groesse) const;
     // Pictures kept for that.
     static constexpr std::size_t pufferHoechstens = 3;
 
@@ -60,7 +70,10 @@ signals:
 
 private:
     void aufnehmen();
-    void skalieren(QImage gross, QSize rahmen);
+    void skalieren(QImage gross, QSize ziel);
+    // The size the picture taken stands for: a picture of the rows copied
+    // alone stands for the output's whole.
+    QSize zielFuer(const QImage& gross) const;
     void skaliert(quint64 nummer, const QImage& klein);
 
     Aufnahme aufnahme;
@@ -72,7 +85,10 @@ private:
     QThreadPool faden;
     bool inArbeit = false;
     QImage wartend;
-    QSize wartendRahmen;
+    QSize wartendZiel;
+    // The output's size and the picture of its rows handed out last.
+    QSize gezeigt;
+    QSize genommen;
     // Counts the pictures taken: a scaling that finishes after a newer
     // one was taken is not shown.
     quint64 nummer = 0;

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -51,10 +52,12 @@ QImage gezeigtePixel(QWidget& fenster, Ausgabevorschau* vorschau, const std::fun
     }
     // Drawn over before it is shared: drawing into a shared picture would
     // copy it first.
+    const int schritt = vorschau->zeilenschritt(bereich.size());
     QImage& ziel = vorschau->puffer(bereich.size(), pixel->format());
     const qsizetype zeile = qsizetype(bereich.width()) * pixel->depth() / 8;
-    for (int y = 0; y < bereich.height(); ++y)
-        std::memcpy(ziel.scanLine(y), pixel->constScanLine(y), size_t(zeile));
+    for (int y = 0; y < ziel.height(); ++y)
+        std::memcpy(ziel.scanLine(y), pixel->constScanLine(std::min(y * schritt + schritt / 2, bereich.height() - 1)),
+                    size_t(zeile));
     ziel.setDevicePixelRatio(1.0);
     darueber(ziel);
     return ziel;

@@ -33,6 +33,8 @@ QThreadPool* bildwerk()
     return werk;
 }
 
+std::atomic<quint64> gelesen{0};
+
 QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben,
                   QImage vorrat = QImage(), QImage* zwischen = nullptr)
 {
@@ -169,6 +171,7 @@ struct Videobildflaeche::Wandlung
 Videobildflaeche::Videobildflaeche(QWidget* parent)
     : QVideoWidget(parent)
     , wandlung(std::make_shared<Wandlung>())
+    , quellenNummer(std::make_shared<std::atomic<quint64>>(0))
 {
     wandlung->empfaenger = this;
     // The framework's own surface (a child window) would draw every frame
@@ -184,6 +187,8 @@ Videobildflaeche::Videobildflaeche(QWidget* parent)
 
 Videobildflaeche::~Videobildflaeche()
 {
+    // Work still queued for this surface is wanted by no one.
+    quellenNummer->fetch_add(1);
     QMutexLocker halten(&wandlung->sperre);
     wandlung->empfaenger = nullptr;
     wandlung->rahmen = QVideoFrame();
@@ -260,24 +265,34 @@ void Videobildflaeche::bildVergessen()
 
 void Videobildflaeche::quelleSetzen(const QString& datei)
 {
-    const quint64 nummer = ++quellenNummer;
+    const quint64 nummer = quellenNummer->fetch_add(1) + 1;
     angaben = {};
     bildVergessen();
     if (datei.isEmpty())
         return;
     // On the program's pool: reading a file may take its while and must
-    // never hold up the frames.
+    // never hold up the frames. Stepping through clips queues one read
+    // each; those of the clips passed by are dropped when their turn
+    // comes, so they hold no thread the clip now wanted waits for.
     QPointer<Videobildflaeche> selbst(this);
-    Programmfaeden::pool()->start([selbst, datei, nummer] {
-        const Bilddarstellung gelesen = bilddarstellungLesen(datei);
+    Programmfaeden::pool()->start([selbst, datei, nummer, gewollt = quellenNummer] {
+        if (gewollt->load() != nummer)
+            return;
+        gelesen.fetch_add(1);
+        const Bilddarstellung angaben = bilddarstellungLesen(datei);
         QMetaObject::invokeMethod(
                 qApp,
-                [selbst, gelesen, nummer] {
-                    if (selbst && selbst->quellenNummer == nummer)
-                        selbst->darstellungSetzen(gelesen);
+                [selbst, angaben, nummer, gewollt] {
+                    if (selbst && gewollt->load() == nummer)
+                        selbst->darstellungSetzen(angaben);
                 },
                 Qt::QueuedConnection);
     });
+}
+
+quint64 Videobildflaeche::darstellungenGelesen()
+{
+    return gelesen.load();
 }
 
 void Videobildflaeche::darstellungSetzen(const Bilddarstellung& neu)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QVideoWidget>
 
+#include <atomic>
 #include <memory>
 
 // The surface a video or a camera plays on. It is a QVideoWidget (players
@@ -50,6 +51,9 @@ public:
     // empty without a frame.
     QSize anzeigegroesse() const;
 
+    // How many files' facts were read, for every surface together.
+    static quint64 darstellungenGelesen();
+
 signals:
     // The shape the frames are seen in changed with the stream's facts.
     void anzeigegroesseGeaendert();
@@ -72,5 +76,8 @@ private:
     // The newest finished picture, upright, at the size it was made for.
     QImage bild;
     Bilddarstellung angaben;
-    quint64 quellenNummer = 0;
+    // The number of the file given last, read also by the work queued for
+    // it: a file given up before its turn on the program's threads came is
+    // never read.
+    std::shared_ptr<std::atomic<quint64>> quellenNummer;
 };

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace Anzeigetest;
 
 namespace {
@@ -240,6 +243,43 @@ private slots:
         // Another size or format: a fresh picture of it.
         QCOMPARE(v.puffer(QSize(32, 18), QImage::Format_RGB32).size(), QSize(32, 18));
         QCOMPARE(v.puffer(gross, QImage::Format_ARGB32_Premultiplied).format(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // A 4K projector's picture for the preview: the GUI thread copies
+    // about twice the rows the preview shows, not all of the projector's,
+    // and the preview still has the whole picture's shape and looks.
+    void nurGebrauchteZeilenKopiert()
+    {
+        QImage projektor(3840, 2160, QImage::Format_RGB32);
+        for (int y = 0; y < projektor.height(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(projektor.scanLine(y));
+            for (int x = 0; x < projektor.width(); ++x)
+                zeile[x] = qRgb(x * 255 / projektor.width(), y * 255 / projektor.height(), (x / 480 + y / 270) % 2 ? 200 : 40);
+        }
+        int kopiert = 0;
+        Ausgabevorschau* v = nullptr;
+        Ausgabevorschau vorschau(
+                [&] {
+                    // As the output window copies its pixels.
+                    const int schritt = v->zeilenschritt(projektor.size());
+                    QImage& ziel = v->puffer(projektor.size(), projektor.format());
+                    kopiert = ziel.height();
+                    for (int y = 0; y < ziel.height(); ++y)
+                        std::memcpy(ziel.scanLine(y),
+                                    projektor.constScanLine(std::min(y * schritt + schritt / 2, projektor.height() - 1)),
+                                    size_t(projektor.bytesPerLine()));
+                    return ziel;
+                },
+                [] { return true; });
+        v = &vorschau;
+        QSignalSpy fertig(&vorschau, &Ausgabevorschau::bildFertig);
+        vorschau.anfordern(vorschauRahmen);
+        QTRY_VERIFY_WITH_TIMEOUT(!fertig.isEmpty(), 30000);
+        const QImage ist = fertig.constLast().at(0).value<QImage>();
+        const QImage soll = verkleinert(projektor);
+        QCOMPARE(ist.size(), soll.size());
+        QVERIFY2(kopiert < 3 * soll.height(), qPrintable(QStringLiteral("%1 Zeilen kopiert").arg(kopiert)));
+        QVERIFY2(gleich(ist, soll), qPrintable(QString::number(abweichung(ist, soll))));
     }
 
     // The kept pictures written again and again: each preview is the
