@@ -24,8 +24,9 @@ typedef struct _GstVideoInfo GstVideoInfo;
 // surface showing the newest picture wants. It is written only while no
 // one has it mapped (reading a frame maps it), so nobody ever reads half a
 // picture; one being read is left alone and the next is taken, or a fresh
-// one made. A frame is written again only after all the others kept: the
-// frames handed out last are still on their way to the sink.
+// one made. A frame on its way to a sink is held mapped by whoever sends
+// it until the sink has it, so that it is never written before it arrived;
+// of the others the one written longest ago is written first.
 //
 // Used from one thread at a time (the stream's own).
 class Bildvorrat
