@@ -26,6 +26,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,11 +75,6 @@ std::atomic<int> ladegrenzeMs{Medienspieler::standardLadegrenzeMs};
 std::mutex beobachterSperre;
 std::function<void(GstElement*)> elementBeobachter;
 std::function<void(GstElement*)> pipelineBeobachter;
-
-// A pass that ends without a repeat: the sinks still play what the
-// decoders gave them; the medium has ended once its position stands this
-// many reads long (or reached the end).
-constexpr int auslaufTakte = 3;
 
 // How far a position may run ahead of the pipeline's running time and
 // still count as played (sinks that catch up after a late start).
@@ -187,7 +183,33 @@ struct Medienspieler::Werk
     std::chrono::steady_clock::time_point ladeRegung;
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
+    // The last pass of a repeat has been read to its end; it has ended once
+    // every sink has played it whole.
     bool auslauf = false;
+    // Segments sent since the stream was last flushed: the pass playing is
+    // the segment of this count.
+    int segmente = 0;
+    // --- What the sinks have played -----------------------------------------
+    // The end of a segment travels behind the last picture and the last
+    // sound down to each sink, and passes its input once everything before
+    // it was played there. The demuxer's message of that end comes as soon
+    // as the stream has been read: on a busy machine the sinks may then
+    // still have a good part of the pass to play. The end carries no mark
+    // of its segment that every demuxer and parser keeps (and a decoder
+    // does not see the end of a pass another follows), so the segments
+    // are counted from the last flush, at the sink as where they are sent.
+    struct Senkenstand
+    {
+        Werk* werk = nullptr;
+        // A stream reaches this sink (its format was given to it).
+        std::atomic<bool> belegt{false};
+        // Segments begun at it since its last flush, twice, plus one once
+        // the last of them has ended there.
+        std::atomic<quint32> stand{0};
+    };
+    using Senkenstaende = std::vector<std::shared_ptr<Senkenstand>>;
+    Senkenstaende staende;      // of `pipeline`
+    Senkenstaende folgeStaende; // of `folge`
     // The number of the last seek that flushed the stream. An end whose
     // message is numbered before it was on the bus before that seek: the
     // end of a stretch the user has left (a seek in a pass's last moment,
@@ -246,7 +268,6 @@ struct Medienspieler::Werk
     double istPegel = 1.0;
     bool istLeise = false;
     int istSchleifen = 1;
-    int stehtTakte = 0;
     int durchlauf = 0;
     qint64 dauer = 0;
     qint64 letztePosition = -1;
@@ -299,9 +320,10 @@ struct Medienspieler::Werk
     void laufen();
     void aufbauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName);
     // A playbin for the source whose frames go to the sink and whose
-    // messages to `handler`; null where GStreamer cannot make one.
+    // messages to `handler`; null where GStreamer cannot make one. The
+    // stands of its sinks are put into `staendeAus`.
     GstElement* pipelineBauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName,
-                              GstBusSyncHandler handler, Senkenbezug** bezug);
+                              GstBusSyncHandler handler, Senkenbezug** bezug, Senkenstaende& staendeAus);
     void abbauen();
     // Stopped and let go of; its messages dropped.
     void pipelineAbbauen(GstElement* p, std::deque<GstMessage*>& liste);
@@ -324,6 +346,14 @@ struct Medienspieler::Werk
             && gst_util_seqnum_compare(gst_message_get_seqnum(n), letzteSpuelung) < 0;
     }
     void ladenUeberwachen();
+    // Whether every sink a stream reaches has played up to the end of the
+    // segment of that count.
+    bool senkenAmEnde(int segment) const;
+    // The last pass has ended once its sinks have played it whole.
+    void auslaufPruefen();
+    void endeMelden();
+    // Watches what reaches the sink's input; the sink's stand joins the list.
+    void standBeobachten(GstElement* senke, Senkenstaende& liste);
     void positionLesen(quint64 suche);
     void melden(Bericht bericht);
     // The pipeline counts as broken; the error is reported once.
@@ -435,6 +465,40 @@ struct Medienspieler::Werk
             elementBeobachter(element);
     }
     static void bezugFreigeben(gpointer daten) { delete static_cast<Senkenbezug*>(daten); }
+    static GstPadProbeReturn senkeSehen(GstPad*, GstPadProbeInfo* info, gpointer daten)
+    {
+        GstEvent* ereignis = GST_PAD_PROBE_INFO_EVENT(info);
+        if (!ereignis)
+            return GST_PAD_PROBE_OK;
+        Senkenstand& stand = **static_cast<std::shared_ptr<Senkenstand>*>(daten);
+        // Events reach a sink's input one after another, on its stream's
+        // thread and, for a flush, on the one that seeks.
+        switch (GST_EVENT_TYPE(ereignis)) {
+        case GST_EVENT_CAPS:
+            stand.belegt.store(true);
+            break;
+        case GST_EVENT_FLUSH_STOP:
+            stand.stand.store(0);
+            break;
+        case GST_EVENT_SEGMENT:
+            stand.stand.store(((stand.stand.load() >> 1) + 1) << 1);
+            break;
+        case GST_EVENT_SEGMENT_DONE: {
+            stand.stand.store(stand.stand.load() | 1u);
+            Werk* w = stand.werk;
+            {
+                std::lock_guard<std::mutex> halten(w->sperre);
+                w->nachricht = true;
+            }
+            w->wecker.notify_one();
+            break;
+        }
+        default:
+            break;
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    static void standFreigeben(gpointer daten) { delete static_cast<std::shared_ptr<Senkenstand>*>(daten); }
 };
 
 void Medienspieler::Werk::melden(Bericht bericht)
@@ -479,7 +543,10 @@ void Medienspieler::Werk::bildLiefern(Senkenbezug& bezug, GstSample* probe)
     if (gen != bildGeneration || !senke)
         return;
     QVideoSink* ziel = senke;
-    QMetaObject::invokeMethod(ziel, [ziel, bild] { ziel->setVideoFrame(bild); }, Qt::QueuedConnection);
+    // The frame is the sink's own copy: the pool never writes a frame
+    // again once it is handed out, so it arrives as it was sent.
+    QMetaObject::invokeMethod(
+        ziel, [ziel, bild] { ziel->setVideoFrame(bild); }, Qt::QueuedConnection);
 }
 
 void Medienspieler::Werk::nahtEntscheiden(guint32 segment, bool weiter)
@@ -527,8 +594,8 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
     auslauf = false;
+    segmente = 1;
     letzteSpuelung = GST_SEQNUM_INVALID;
-    stehtTakte = 0;
     durchlauf = 0;
     dauer = 0;
     letztePosition = -1;
@@ -543,14 +610,30 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         scheitern(Medienspieler::ResourceError, QStringLiteral("GStreamer could not be initialised"));
         return;
     }
-    pipeline = pipelineBauen(neueUri, ausgabe, geraetName, &Werk::busWecken, nullptr);
+    pipeline = pipelineBauen(neueUri, ausgabe, geraetName, &Werk::busWecken, nullptr, staende);
     if (!pipeline)
         scheitern(Medienspieler::FormatError, QStringLiteral("playbin is missing"));
 }
 
-GstElement* Medienspieler::Werk::pipelineBauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName,
-                                              GstBusSyncHandler handler, Senkenbezug** bezugAus)
+void Medienspieler::Werk::standBeobachten(GstElement* senke, Senkenstaende& liste)
 {
+    GstPad* eingang = gst_element_get_static_pad(senke, "sink");
+    if (!eingang)
+        return;
+    auto stand = std::make_shared<Senkenstand>();
+    stand->werk = this;
+    gst_pad_add_probe(eingang, GstPadProbeType(GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM | GST_PAD_PROBE_TYPE_EVENT_FLUSH),
+                      &Werk::senkeSehen,
+                      new std::shared_ptr<Senkenstand>(stand), &Werk::standFreigeben);
+    gst_object_unref(eingang);
+    liste.push_back(std::move(stand));
+}
+
+GstElement* Medienspieler::Werk::pipelineBauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName,
+                                              GstBusSyncHandler handler, Senkenbezug** bezugAus,
+                                              Senkenstaende& staendeAus)
+{
+    staendeAus.clear();
     GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
     if (!pipeline)
         return nullptr;
@@ -585,6 +668,7 @@ GstElement* Medienspieler::Werk::pipelineBauen(const QString& neueUri, bool ausg
             gst_object_unref(eingang);
         }
         gst_app_sink_set_callbacks(GST_APP_SINK(senke), &rueckrufe, bezug, &Werk::bezugFreigeben);
+        standBeobachten(senke, staendeAus);
         Dekodereinrichtung::zuteilungBeantworten(senke);
         lebenVerfolgen(senke, senkenGemacht, senkenFrei);
         gst_object_unref(senke);
@@ -623,6 +707,7 @@ GstElement* Medienspieler::Werk::pipelineBauen(const QString& neueUri, bool ausg
     }
     if (tonsenke) {
         lebenVerfolgen(tonsenke, senkenGemacht, senkenFrei);
+        standBeobachten(tonsenke, staendeAus);
         // The pipeline holds its own reference from here on.
         g_object_set(pipeline, "audio-sink", tonsenke, nullptr);
         gst_object_unref(tonsenke);
@@ -668,6 +753,7 @@ void Medienspieler::Werk::abbauen()
         return;
     pipelineAbbauen(pipeline, nachrichten);
     pipeline = nullptr;
+    staende.clear();
     geladen = false;
     kaputt = false;
 }
@@ -679,6 +765,7 @@ void Medienspieler::Werk::folgeVerwerfen()
     pipelineAbbauen(folge, folgeNachrichten);
     folge = nullptr;
     folgeBezug = nullptr;
+    folgeStaende.clear();
     folgeGesucht = false;
     folgeSuche = GST_SEQNUM_INVALID;
     folgeBereit = false;
@@ -698,7 +785,8 @@ void Medienspieler::Werk::folgePflegen(int anzahl)
         return;
     }
     if (!folge) {
-        folge = pipelineBauen(pipelineUri, pipelineAusgabe, pipelineGeraet, &Werk::busWeckenFolge, &folgeBezug);
+        folge = pipelineBauen(pipelineUri, pipelineAusgabe, pipelineGeraet, &Werk::busWeckenFolge, &folgeBezug,
+                              folgeStaende);
         if (!folge) {
             folgeGescheitert = true;
             return;
@@ -794,6 +882,8 @@ bool Medienspieler::Werk::folgeUebernehmen()
         gst_element_set_state(neu, GST_STATE_PLAYING);
     pipelineAbbauen(pipeline, nachrichten);
     pipeline = neu;
+    staende = std::move(folgeStaende);
+    folgeStaende.clear();
     // Its messages come to the player's own list, after those it already
     // posted.
     GstBus* bus = gst_element_get_bus(neu);
@@ -814,8 +904,9 @@ bool Medienspieler::Werk::folgeUebernehmen()
     segment = gesucht;
     letzteSpuelung = gesucht ? suche : GST_SEQNUM_INVALID;
     auslauf = false;
+    // Its first segment since its flush (or its start).
+    segmente = 1;
     endeErreicht = false;
-    stehtTakte = 0;
     letztePosition = -1;
     gemeldetePosition = -1;
     ladeRegung = std::chrono::steady_clock::now();
@@ -869,13 +960,17 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     const guint32 nummer = gst_event_get_seqnum(suche);
     // Only a seek that was taken drops what came before it: where it was
     // refused, the stretch playing goes on and so does its end.
-    if (gst_element_send_event(pipeline, suche) && flush) {
-        letzteSpuelung = nummer;
-        endeErreicht = false;
+    if (gst_element_send_event(pipeline, suche)) {
+        if (flush) {
+            letzteSpuelung = nummer;
+            endeErreicht = false;
+            segmente = 1;
+        } else {
+            ++segmente;
+        }
     }
     letztePosition = -1;
     gemeldetePosition = -1;
-    stehtTakte = 0;
 }
 
 void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
@@ -911,10 +1006,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                 if (!segment && folgeUebernehmen())
                     break;
                 endeErreicht = true;
-                Bericht b;
-                b.art = Bericht::Ende;
-                b.generation = pipelineGeneration;
-                melden(b);
+                endeMelden();
             }
             break;
         case GST_MESSAGE_SEGMENT_DONE:
@@ -943,7 +1035,6 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                     melden(b);
                 } else {
                     auslauf = true;
-                    stehtTakte = 0;
                 }
             }
             break;
@@ -1031,6 +1122,32 @@ void Medienspieler::Werk::scheitern(Medienspieler::Error art, const QString& tex
     melden(b);
 }
 
+bool Medienspieler::Werk::senkenAmEnde(int segment) const
+{
+    for (const std::shared_ptr<Senkenstand>& stand : staende) {
+        const quint32 s = stand->stand.load();
+        if (stand->belegt.load() && (int(s >> 1) < segment || !(s & 1u)))
+            return false;
+    }
+    return true;
+}
+
+void Medienspieler::Werk::auslaufPruefen()
+{
+    if (!auslauf || !pipeline || kaputt || !senkenAmEnde(segmente))
+        return;
+    auslauf = false;
+    endeMelden();
+}
+
+void Medienspieler::Werk::endeMelden()
+{
+    Bericht b;
+    b.art = Bericht::Ende;
+    b.generation = pipelineGeneration;
+    melden(b);
+}
+
 void Medienspieler::Werk::positionLesen(quint64 suche)
 {
     if (!pipeline || !geladen || kaputt)
@@ -1039,16 +1156,6 @@ void Medienspieler::Werk::positionLesen(quint64 suche)
     if (!gst_element_query_position(pipeline, GST_FORMAT_TIME, &p) || p < 0)
         return;
     const qint64 ms = p / GST_MSECOND;
-    if (auslauf && istZiel == Medienspieler::PlayingState) {
-        stehtTakte = ms == letztePosition ? stehtTakte + 1 : 0;
-        if ((dauer > 0 && ms >= dauer) || stehtTakte >= auslaufTakte) {
-            auslauf = false;
-            Bericht b;
-            b.art = Bericht::Ende;
-            b.generation = pipelineGeneration;
-            melden(b);
-        }
-    }
     if (ms == letztePosition)
         return;
     letztePosition = ms;
@@ -1158,6 +1265,7 @@ void Medienspieler::Werk::laufen()
         if (neuesZiel != istZiel)
             zustandAnwenden(neuesZiel);
         nachrichtenLesen(suche);
+        auslaufPruefen();
         folgePflegen(anzahl);
         ladenUeberwachen();
         // A seek waits until the medium is loaded; one meant for an earlier

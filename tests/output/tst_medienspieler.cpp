@@ -1,5 +1,6 @@
 #include "output/medienspieler.h"
 
+#include "bildhalter.h"
 #include "output/bildspeicherlager.h"
 #include "pipelinewache.h"
 #include "support/testclips.h"
@@ -640,9 +641,13 @@ private slots:
             k.sekunden = 1.0;
             QVERIFY(Testclips::schreiben(klippPfad, k));
         }
+        Bildhalter halter;
         Medienspieler spieler;
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
+        // Rounds of the player's worker, each of which takes up the wishes.
+        const auto runden = std::make_shared<std::atomic<int>>(0);
+        spieler.werkHaltSetzen([runden] { ++*runden; });
         QList<qint64> zeiten;
         connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
             // The first picture comes once as the loaded one and once as
@@ -655,28 +660,30 @@ private slots:
         spieler.setLoops(abschalten ? Medienspieler::Infinite : einschalten ? 1 : 3);
         spieler.setSource(QUrl::fromLocalFile(klippPfad));
         spieler.play();
-        // Switched while the first pass plays, once it has shown the
-        // picture of `ab` (in microseconds of the clip).
-        const auto bisBild = [&](qint64 ab) {
-            QTRY_VERIFY_WITH_TIMEOUT(!zeiten.isEmpty() && zeiten.constLast() >= ab, 30000);
+        // Switched while the first pass plays: its picture of `ab` (in
+        // microseconds of the clip) is held at the sink's input, so that the
+        // pass cannot end before the worker has taken the switch up, however
+        // far behind this thread is.
+        const auto umschalten = [&](qint64 ab, int anzahl) {
+            halter.haltenAb(ab);
+            QVERIFY(halter.stand().warten([&] { return halter.stand().gehalten; }));
             QCOMPARE(durchlauf.count(), 0);
+            spieler.setLoops(anzahl);
+            const int seit = runden->load();
+            QTRY_VERIFY_WITH_TIMEOUT(runden->load() >= seit + 2, 30000);
+            halter.loslassen();
         };
         if (abschalten) {
             QTRY_VERIFY_WITH_TIMEOUT(durchlauf.count() >= 2, 60000);
             spieler.setLoops(1);
         } else if (schalten == QLatin1String("an")) {
-            bisBild(80000);
-            spieler.setLoops(3);
+            umschalten(80000, 3);
         } else if (schalten == QLatin1String("spaet")) {
-            bisBild(600000);
-            spieler.setLoops(3);
+            umschalten(600000, 3);
         } else if (schalten == QLatin1String("an-aus-an")) {
-            bisBild(80000);
-            spieler.setLoops(3);
-            bisBild(200000);
-            spieler.setLoops(1);
-            bisBild(320000);
-            spieler.setLoops(3);
+            umschalten(80000, 3);
+            umschalten(200000, 1);
+            umschalten(320000, 3);
         }
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 60000);
         QCOMPARE(spieler.error(), Medienspieler::NoError);
