@@ -249,17 +249,22 @@ void PlaybackController::vorbereiten(const PlaylistEintrag& eintrag)
 {
     if (eintrag.medientyp == Medientyp::Standbild) {
         anzeige->standbildVorbereiten(eintrag.dateipfad);
-    } else if (eintrag.medientyp == Medientyp::Dokument) {
-        // A presentation is shown from its converted PDF, which only the
-        // catalogue's row of the medium names.
-        anzeige->dokumentVorbereiten(eintrag.dateipfad,
-                                     datenbank->medienobjektLaden(eintrag.medienobjektId).konvertierteDateiPfad);
     } else if (eintrag.medientyp == Medientyp::Bibeltext) {
         // A memory verse is stepped by its tab, not shown as a slide.
         if (eintrag.versauswahlId >= 0 && !datenbank->goldenerVersEinstellungen(eintrag.versauswahlId).istGoldenerVers)
             anzeige->versVorbereiten(datenbank->versauswahlAufloesen(eintrag.versauswahlId));
-    } else if (eintrag.medientyp == Medientyp::Liedtext) {
+    } else if (eintrag.medientyp == Medientyp::Dokument || eintrag.medientyp == Medientyp::Liedtext) {
+        // Only the catalogue's row names a presentation's converted PDF and
+        // a song entry's selection. A row that cannot be read leaves the
+        // entry unprepared: going live reads it again and passes over it as
+        // it does any medium it cannot load, and the playlist check names it.
         const MediaObject obj = datenbank->medienobjektLaden(eintrag.medienobjektId);
+        if (obj.id == -1)
+            return;
+        if (eintrag.medientyp == Medientyp::Dokument) {
+            anzeige->dokumentVorbereiten(eintrag.dateipfad, obj.konvertierteDateiPfad);
+            return;
+        }
         if (obj.liedauswahlId < 0)
             return;
         const QList<LiedAbschnittAnzeige> abschnitte = datenbank->liedauswahlAufloesen(obj.liedauswahlId);
