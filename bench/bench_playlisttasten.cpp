@@ -241,6 +241,10 @@ int kindLaufen(char** argv, int anzahl, bool last)
                     qPrintable(QFileInfo(letzter).fileName()),
                     a.beiFrist.isEmpty() ? "nichts" : qPrintable(QFileInfo(a.beiFrist).fileName()),
                     a.beiFrist == letzter ? " ohne ein Bild davon" : "");
+    // Later than the goal but before the program closed: how much later.
+    if (!zeigtLetzten && a.aufAusgabe == letzter && a.bildSeit > 0)
+        std::printf("Sein erstes Bild kam %lld ms nach der letzten Taste\n",
+                    static_cast<long long>(a.bildSeit - a.letzteTasteGeplant.load()));
     const bool erreicht = a.tastenGenommen == anzahl && zeigtLetzten && nachTaste <= projektorZielMs
                        && a.antwort.laengsteLuecke < antwortZielMs;
     std::printf("Ziel (Antwort unter %lld ms, letzter Eintrag binnen %lld ms auf dem Projektor): %s\n",
