@@ -35,6 +35,7 @@
 #include "shell/spaltenbreite.h"
 #include "shell/splitterzustand.h"
 #include "shell/statusleiste.h"
+#include "shell/tabweitergabe.h"
 #include "shell/umbrechenderknopf.h"
 #include "shell/tastenbelegung.h"
 #include "shell/dateidialoge.h"
@@ -231,6 +232,8 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // above, the whole window fits a 1280 x 720 operator screen.
     Spaltenbreite::quetschbarMachen(hauptSplitter->widget(2), modulSpaltenMindestbreite);
     wortumbruchReservieren(wiedergabeView);
+    // Every control is built: Tab leaves the notes and the tables too.
+    Tabweitergabe::einrichten(this);
     mindestgroesseBereit = true;
     mindestgroesseFestlegen();
 }

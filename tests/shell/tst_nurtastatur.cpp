@@ -1,25 +1,33 @@
-// Ctrl+Tab and Ctrl+Shift+Tab change the module tab wherever the keys are
-// in the control window: in a selection box (whose keyboard search would
-// take the key), a number field, a field, a list or tree, a text area of
-// any module tab, and in the playlist. An operator without a mouse reaches
-// every module from where he works.
+// An operator without a mouse leads the evening from the control window
+// with the keys alone.
+// - Ctrl+Tab and Ctrl+Shift+Tab change the module tab wherever the keys
+//   are: in a selection box (whose keyboard search would take the key), a
+//   number field, a field, a list or tree, a text area of any module tab,
+//   and in the playlist.
+// - Tab and Shift+Tab walk round the whole window back to the module tab
+//   bar, whatever module is in front, passing every control of its page.
+//   No control holds the keys, a text area neither (Tab there moves on
+//   instead of typing a tab character) nor a table with rows (Tab moves on
+//   instead of from cell to cell and round again).
 #include "shell/controlwindow.h"
 
+#include "eintragsarten.h"
 #include "output/anzeigetestmittel.h"
+#include "playlist/playlisteditorview.h"
 #include "steuerzentraletestmittel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-
-#include <functional>
 
 using namespace Steuerzentraletest;
 
@@ -45,15 +53,14 @@ bool istArt(QWidget* w, const QString& art)
     return false;
 }
 
-// Brings every tab page that holds `w` to the front, inside a module too.
-void sichtbarMachen(QWidget* w, QTabWidget* modulReiter)
+// Brings every tab page that holds `w` to the front: its module's and
+// those of tab widgets inside a module or the playback panel.
+void sichtbarMachen(QWidget* w)
 {
     for (QWidget* seite = w; seite && seite->parentWidget(); seite = seite->parentWidget()) {
         auto* reiter = qobject_cast<QTabWidget*>(seite->parentWidget()->parentWidget());
         if (reiter && reiter->indexOf(seite) >= 0)
             reiter->setCurrentWidget(seite);
-        if (reiter == modulReiter)
-            return;
     }
 }
 
@@ -69,9 +76,28 @@ const char* const tasten[] = {"Strg+Tab", "Strg+Umschalt+Tab", "Strg+Umschalt+Ta
 const QStringList arten = {QStringLiteral("Auswahlbox"), QStringLiteral("Zahlenfeld"), QStringLiteral("Feld"),
                            QStringLiteral("Liste"), QStringLiteral("Textbereich")};
 
+
+QString name(const QWidget* w)
+{
+    return w ? QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName())
+             : QStringLiteral("niemand");
+}
+
+// A control the keys can reach by Tab: shown, enabled, a stop of the chain
+// of its own (the field inside a selection box or a number field is the
+// box's).
+bool tabStopp(const QWidget* w)
+{
+    const QWidget* eltern = w->parentWidget();
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
+           && !qobject_cast<const QComboBox*>(eltern) && !qobject_cast<const QAbstractSpinBox*>(eltern);
+}
+
+const int grenze = 400;
+
 } // namespace
 
-class TstModulwechseltasten : public QObject
+class TstNurTastatur : public QObject
 {
     Q_OBJECT
 
@@ -79,6 +105,7 @@ class TstModulwechseltasten : public QObject
     std::unique_ptr<Laufzeug> z;
     std::unique_ptr<DialogWaechter> waechter;
     std::unique_ptr<ControlWindow> fenster;
+    QList<QPointer<QWidget>> felder;
 
     QTabWidget* reiter() const { return fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter")); }
 
@@ -101,7 +128,7 @@ class TstModulwechseltasten : public QObject
     // keys did not stay behind in the page that went away.
     void pruefen(int index, QWidget* w, const QString& taste, const QString& wo)
     {
-        sichtbarMachen(w, reiter());
+        sichtbarMachen(w);
         reiter()->setCurrentIndex(index);
         QApplication::setActiveWindow(fenster.get());
         w->setFocus(Qt::TabFocusReason);
@@ -119,20 +146,40 @@ class TstModulwechseltasten : public QObject
         QVERIFY2(!fokus || !vorher->isAncestorOf(fokus), qPrintable(wo));
     }
 
+    // The key as the platform delivers it, to whatever has the keys.
+    static void schreiten(bool vor)
+    {
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY2(fokus, "Die Tasten sind nirgends.");
+        if (vor)
+            QTest::keyClick(fokus, Qt::Key_Tab);
+        else
+            QTest::keyClick(fokus, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+
 private slots:
     void initTestCase()
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_modulwechseltasten"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_nurtastatur"));
         z = std::make_unique<Laufzeug>();
         QVERIFY(z->t.offen());
         waechter = std::make_unique<DialogWaechter>();
+        // An evening's content, so that the modules' lists and the playlist
+        // have rows and their controls are enabled.
+        const int liste = z->t->playlistErstellen(QStringLiteral("Abend"));
+        for (const QString& art : Eintragsarten::arten()) {
+            const Eintragsarten::Inhalt inhalt = Eintragsarten::anlegen(art, z->t.db(), z->importer, ordner.path());
+            QVERIFY(inhalt.medienobjekt >= 0);
+            QVERIFY(z->t->playlistEintragHinzufuegen(liste, inhalt.medienobjekt) >= 0);
+        }
+        z->modell.neuLaden();
         fenster = std::make_unique<ControlWindow>(&z->t.db(), &z->importer, &z->modell, &z->anzeigen, -1);
+        fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(liste);
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         QApplication::setActiveWindow(fenster.get());
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        QVERIFY(reiter()->count() > 2);
     }
 
     void cleanupTestCase()
@@ -178,7 +225,7 @@ private slots:
         sammeln();
         for (QTabWidget* innen : seite->findChildren<QTabWidget*>()) {
             for (int i = 0; i < innen->count(); ++i) {
-                sichtbarMachen(innen, reiter());
+                sichtbarMachen(innen);
                 innen->setCurrentIndex(i);
                 sammeln();
             }
@@ -188,7 +235,7 @@ private slots:
         for (const QPointer<QWidget>& w : std::as_const(kandidaten)) {
             if (!w)
                 continue;
-            sichtbarMachen(w, reiter());
+            sichtbarMachen(w);
             // What showed with the tab may hide with a state of the tab.
             if (!istArt(w, art))
                 continue;
@@ -213,6 +260,99 @@ private slots:
         QVERIFY(liste);
         pruefen(1, liste, taste, QStringLiteral("Playlist"));
     }
+    // Rows from the window itself: every module tab it shows.
+    void rundgang_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("vor");
+        for (int i = 0; i < reiter()->count(); ++i) {
+            const QString modul = reiter()->widget(i)->objectName();
+            QTest::newRow(qPrintable(modul + QStringLiteral(", Tab"))) << i << true;
+            QTest::newRow(qPrintable(modul + QStringLiteral(", Umschalt+Tab"))) << i << false;
+        }
+    }
+
+    void rundgang()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, vor);
+        reiter()->setCurrentIndex(index);
+        QWidget* seite = reiter()->widget(index);
+        QWidget* start = reiter()->tabBar();
+        QApplication::setActiveWindow(fenster.get());
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(start->hasFocus());
+
+        QSet<QWidget*> erreicht;
+        int schritte = 0;
+        while (schritte < grenze) {
+            schreiten(vor);
+            ++schritte;
+            QWidget* fokus = QApplication::focusWidget();
+            QVERIFY2(fokus && fokus->window() == fenster.get(), qPrintable(QStringLiteral("Die Tasten gingen zu %1").arg(name(fokus))));
+            QVERIFY2(fokus->isVisible(), qPrintable(QStringLiteral("%1 hat die Tasten, ist aber nicht zu sehen").arg(name(fokus))));
+            if (fokus == start)
+                break;
+            erreicht << fokus;
+        }
+        QVERIFY2(schritte < grenze,
+                 qPrintable(QStringLiteral("Die Tasten bleiben hängen in %1").arg(name(QApplication::focusWidget()))));
+        // The module stayed in front: a walk is no change of module.
+        QCOMPARE(reiter()->currentIndex(), index);
+        for (QWidget* w : seite->findChildren<QWidget*>()) {
+            if (tabStopp(w))
+                QVERIFY2(erreicht.contains(w), qPrintable(QStringLiteral("%1 wird nie erreicht").arg(name(w))));
+        }
+    }
+
+    // Every text area, list and table of the window, also on a page not in
+    // front: Tab and Shift+Tab leave it and type nothing into it.
+    void feldGibtTabWeiter_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<bool>("vor");
+        felder.clear();
+        // Not the lists of the selection boxes' popups, nor the tables'
+        // headers: they take no keys from the window.
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            if (w->window() != fenster.get() || qobject_cast<QHeaderView*>(w))
+                continue;
+            if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
+                felder << w;
+        }
+        QVERIFY(!felder.isEmpty());
+        for (int i = 0; i < felder.size(); ++i) {
+            const QString zeile = QStringLiteral("%1 %2").arg(i).arg(name(felder.at(i)));
+            QTest::newRow(qPrintable(zeile + QStringLiteral(", Tab"))) << i << true;
+            QTest::newRow(qPrintable(zeile + QStringLiteral(", Umschalt+Tab"))) << i << false;
+        }
+    }
+
+    void feldGibtTabWeiter()
+    {
+        QFETCH(int, nummer);
+        QFETCH(bool, vor);
+        QWidget* feld = felder.value(nummer);
+        QVERIFY(feld);
+        // A marked entry: its note can be edited.
+        auto* playlist = fenster->findChild<QAbstractItemView*>(QStringLiteral("playlistListe"));
+        QVERIFY(playlist && playlist->model()->rowCount() > 0);
+        playlist->setCurrentIndex(playlist->model()->index(0, 0));
+        sichtbarMachen(feld);
+        // A selection box's list shows only while it is open.
+        if (!tabStopp(feld))
+            QSKIP("Das Feld ist in diesem Zustand nicht bedienbar.");
+        auto* liste = qobject_cast<QAbstractItemView*>(feld);
+        if (liste && liste->model() && liste->model()->rowCount() > 0)
+            liste->setCurrentIndex(liste->model()->index(0, 0));
+        QApplication::setActiveWindow(fenster.get());
+        feld->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(feld->hasFocus());
+        const QString vorher = feld->property("plainText").toString();
+        schreiten(vor);
+        QVERIFY2(!feld->hasFocus(), "Die Tasten bleiben im Feld.");
+        QCOMPARE(feld->property("plainText").toString(), vorher);
+    }
 };
 
 int main(int argc, char** argv)
@@ -220,8 +360,8 @@ int main(int argc, char** argv)
     QTemporaryDir konfiguration;
     Anzeigetest::zweiBildschirmeEinrichten(konfiguration.path());
     QApplication app(argc, argv);
-    TstModulwechseltasten test;
+    TstNurTastatur test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_modulwechseltasten.moc"
+#include "tst_nurtastatur.moc"
