@@ -106,6 +106,7 @@ class TstNurTastatur : public QObject
     std::unique_ptr<DialogWaechter> waechter;
     std::unique_ptr<ControlWindow> fenster;
     QList<QPointer<QWidget>> felder;
+    QSize ersteGroesse;
 
     QTabWidget* reiter() const { return fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter")); }
 
@@ -180,6 +181,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         QApplication::setActiveWindow(fenster.get());
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        ersteGroesse = fenster->size();
     }
 
     void cleanupTestCase()
@@ -265,10 +267,17 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("vor");
-        for (int i = 0; i < reiter()->count(); ++i) {
-            const QString modul = reiter()->widget(i)->objectName();
-            QTest::newRow(qPrintable(modul + QStringLiteral(", Tab"))) << i << true;
-            QTest::newRow(qPrintable(modul + QStringLiteral(", Umschalt+Tab"))) << i << false;
+        QTest::addColumn<QSize>("groesse");
+        // The window's first size, and maximised on a 1280 x 720 laptop
+        // below the window's title.
+        const QList<QPair<QString, QSize>> groessen = {{QStringLiteral("erste Größe"), ersteGroesse},
+                                                       {QStringLiteral("1280 x 720"), QSize(1280, 690)}};
+        for (const auto& [benannt, groesse] : groessen) {
+            for (int i = 0; i < reiter()->count(); ++i) {
+                const QString modul = reiter()->widget(i)->objectName() + QStringLiteral(", ") + benannt;
+                QTest::newRow(qPrintable(modul + QStringLiteral(", Tab"))) << i << true << groesse;
+                QTest::newRow(qPrintable(modul + QStringLiteral(", Umschalt+Tab"))) << i << false << groesse;
+            }
         }
     }
 
@@ -276,6 +285,9 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(bool, vor);
+        QFETCH(QSize, groesse);
+        fenster->resize(groesse);
+        QTRY_COMPARE(fenster->size(), groesse.expandedTo(fenster->minimumSize()));
         reiter()->setCurrentIndex(index);
         QWidget* seite = reiter()->widget(index);
         QWidget* start = reiter()->tabBar();
@@ -290,7 +302,9 @@ private slots:
             ++schritte;
             QWidget* fokus = QApplication::focusWidget();
             QVERIFY2(fokus && fokus->window() == fenster.get(), qPrintable(QStringLiteral("Die Tasten gingen zu %1").arg(name(fokus))));
-            QVERIFY2(fokus->isVisible(), qPrintable(QStringLiteral("%1 hat die Tasten, ist aber nicht zu sehen").arg(name(fokus))));
+            // Shown, and not wholly behind the edge of what holds it.
+            QVERIFY2(fokus->isVisible() && !fokus->visibleRegion().isEmpty(),
+                     qPrintable(QStringLiteral("%1 hat die Tasten, ist aber nicht zu sehen").arg(name(fokus))));
             if (fokus == start)
                 break;
             erreicht << fokus;
