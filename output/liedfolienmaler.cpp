@@ -45,11 +45,24 @@ Textfolienplan LiedFolienMaler::planen(const LiedAbschnittAnzeige& anzeige, cons
     const QString urheber = anzeige.urheberrecht.trimmed();
     const int j = qMax(14, qRound(0.024 * v.fenster.height()));
     const QList<QString> eingabe = anzeige.text.split(QLatin1Char('\n'));
-    const int s = schriftgroesse(eingabe, v.schriftart, v.mindestPx, breite, urheber.isEmpty() ? hoehe : hoehe - 2 * j);
+    const int platz = urheber.isEmpty() ? hoehe : hoehe - 2 * j;
+    int s = schriftgroesse(eingabe, v.schriftart, v.mindestPx, breite, platz);
     const QString f = Textfolienmass::wirksameSchriftart(v.schriftart);
     // At the smallest size a line may still be too wide: it then breaks
     // between words instead of running off the screen.
-    const QList<QString> zeilen = zeilenSetzen(eingabe, v.schriftart, s, breite);
+    QList<QString> zeilen = zeilenSetzen(eingabe, v.schriftart, s, breite);
+    // Lines broken so, or simply many, may be more than the screen holds at
+    // the smallest size. The section then goes below it until it fits: words
+    // below the projector's edge are lost to the singers.
+    const auto hoeheBei = [&](int px, const QList<QString>& gesetzt) {
+        return qint64(QFontMetrics(Textfolienmass::schrift(f, px)).height()) * gesetzt.size();
+    };
+    if (hoeheBei(s, zeilen) > platz && s > 1) {
+        s = Textfolienmass::groessteGroesse(1, s - 1, [&](int px) {
+            return hoeheBei(px, zeilenSetzen(eingabe, v.schriftart, px, breite)) <= platz;
+        });
+        zeilen = zeilenSetzen(eingabe, v.schriftart, s, breite);
+    }
 
     Textfolienplan::Block abschnitt;
     abschnitt.text = Textfolienmass::zeilenHtml(zeilen.join(QLatin1Char('\n')));

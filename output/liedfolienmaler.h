@@ -24,7 +24,9 @@ public:
     static QList<QString> zeilenSetzen(const QList<QString>& zeilen, const QString& schriftart, int px,
                                        int breite);
     // The page of a song slide: the section fitted to the text area, the
-    // rights line at the foot when there is one. Safe on any thread.
+    // rights line at the foot when there is one; below the smallest size
+    // only when the section would otherwise run past the foot of the text
+    // area. Safe on any thread.
     static Textfolienplan planen(const LiedAbschnittAnzeige& anzeige, const Textfolienvorgaben& vorgaben);
     // What of a slide shapes its page, in one text.
     static QString fingerabdruck(const LiedAbschnittAnzeige& anzeige);

@@ -2,6 +2,7 @@
 
 #include "app/strichbindung.h"
 #include "output/bibelfolienmaler.h"
+#include "output/liedfolienmaler.h"
 #include "output/textfolienmass.h"
 #include "output/uebergangsoverlay.h"
 
@@ -463,6 +464,16 @@ private slots:
                 }
             }
         }
+        // Short lines, but more than the screen holds at the smallest size.
+        for (const int zeilen : {6, 12}) {
+            for (const QSize fenster : {QSize(1920, 1080), QSize(3840, 2160)}) {
+                QStringList text;
+                for (int i = 0; i < zeilen; ++i)
+                    text << QStringLiteral("Zeile %1 singt").arg(i + 1);
+                QTest::addRow("%d kurze Zeilen ab 120 px %dp", zeilen, fenster.height())
+                    << text.join(QLatin1Char('\n')) << 120 << fenster;
+            }
+        }
     }
     void langeLiedzeileBrichtZwischenWoertern()
     {
@@ -484,8 +495,15 @@ private slots:
             QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(label->styleSheet());
         QVERIFY(groesse.hasMatch());
         const int s = groesse.captured(1).toInt();
-        QVERIFY(s >= mindest);
         const int breite = qRound(fenster.width() * w.textFlaechenanteilFaktor());
+        const int hoehe = qRound(fenster.height() * w.textFlaechenanteilFaktor());
+        // Below the smallest size only when one size more would run past the
+        // foot of the text area.
+        const auto hoeheBei = [&](int px) {
+            return QFontMetrics(Textfolienmass::schrift(familie, px)).height()
+                   * int(LiedFolienMaler::zeilenSetzen(text.split(QLatin1Char('\n')), familie, px, breite).size());
+        };
+        QVERIFY2(s >= mindest || hoeheBei(s + 1) > hoehe, qPrintable(QString::number(s)));
 
         // Each line as laid out in the section's font, none wrapped by the layout.
         QTextDocument doc;
@@ -527,6 +545,12 @@ private slots:
             QCOMPARE(gezeigteZeilen, erwarteteZeilen);
         else
             QVERIFY(gezeigteZeilen >= erwarteteZeilen);
+        // Every line stands within the text area, none below the screen's foot.
+        QVERIFY2(gezeigteZeilen * mass.height() <= hoehe,
+                 qPrintable(QStringLiteral("%1 Zeilen zu %2 px, Platz %3 px")
+                                .arg(gezeigteZeilen)
+                                .arg(mass.height())
+                                .arg(hoehe)));
     }
 
     void urheberzeile_data()
