@@ -418,7 +418,11 @@ MediaObject MediaImporter::metadatenErmitteln(const QString& pfad, Medientyp typ
 void MediaImporter::metadatenBild(const QString& pfad, MediaObject* objekt)
 {
     QImageReader leser(pfad);
-    const QSize groesse = leser.size();
+    const QSize gespeichert = leser.size();
+    // A phone stores an upright photo lying on its side and says so in its
+    // orientation: the size is the one the audience sees.
+    const bool gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize groesse = gedreht ? gespeichert.transposed() : gespeichert;
     if (groesse.width() >= 0 && groesse.height() >= 0) {
         objekt->breitePx = groesse.width();
         objekt->hoehePx = groesse.height();
@@ -446,13 +450,19 @@ QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroe
         return QImage();
     }
     QImageReader leser(pfad);
+    // The thumbnail stands as the projector shows the photo: turned by the
+    // camera's orientation. The scaled size is the stored picture's, which
+    // the reader turns afterwards.
+    leser.setAutoTransform(true);
+    const bool gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize gespeichert = gedreht ? kopfGroesse.transposed() : kopfGroesse;
     // Decoding a large picture only at twice the thumbnail size keeps a
     // camera picture of 12 megapixels at a few hundred kilobytes (JPEG
     // decodes it directly at a fraction of its size). Scaling into 400 x 400
     // and then into 200 x 200 truncates each side exactly as scaling the full
     // picture into 200 x 200 does, so the thumbnail's size is the same.
-    if (kopfGroesse.width() > 400 || kopfGroesse.height() > 400) {
-        const QSize zwischengroesse = kopfGroesse.scaled(400, 400, Qt::KeepAspectRatio);
+    if (gespeichert.width() > 400 || gespeichert.height() > 400) {
+        const QSize zwischengroesse = gespeichert.scaled(400, 400, Qt::KeepAspectRatio);
         leser.setScaledSize(QSize(std::max(1, zwischengroesse.width()), std::max(1, zwischengroesse.height())));
     }
     return leser.read();

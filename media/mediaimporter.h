@@ -220,6 +220,8 @@ private:
     // it is large, so that a camera picture never needs its full memory.
     // A header of more than 100 megapixels is decoded only by a format that
     // can decode scaled; otherwise nothing is read and `zuGross` is set.
+    // `kopfGroesse` and the picture are as shown, turned by the orientation
+    // the file records.
     static QImage bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse, bool* zuGross = nullptr);
     QString sofficeSuchen() const;
 

@@ -44,6 +44,7 @@ GoldenerVersNavigatorView::GoldenerVersNavigatorView(Database* datenbank, QWidge
 
     layout->addWidget(new QLabel(tr("Goldene Verse:"), this));
     liste = new QListWidget(this);
+    liste->setObjectName(QStringLiteral("goldenerVersListe"));
     liste->installEventFilter(this);
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(liste, 1);

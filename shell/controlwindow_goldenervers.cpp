@@ -63,11 +63,11 @@ void ControlWindow::goldenerVersVerbinden()
         if (modulReiter && modulReiter->currentWidget() == goldenerVersView && modulNutzung
             && modulNutzung->inArbeit())
             return;
-        // The presenter keys that follow belong to the tab, unless the
-        // operator works in the module pane; Space and Backspace step the
-        // live verse wherever the focus is.
-        if (reiterFolgen(goldenerVersView, [] {}))
-            goldenerVersView->setFocus(Qt::OtherFocusReason);
+        // The tab follows, but the keys stay where the operator started the
+        // entry: Down and F5 in the playlist play its next entry, not the
+        // verse's next step. Space and Backspace step the live verse
+        // wherever the focus is.
+        reiterFolgen(goldenerVersView, [] {});
     });
 }
 

@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <cstdlib>
 
 namespace {
 
@@ -208,6 +211,74 @@ private slots:
         QCOMPARE(bild.size(), render);
         // The paper is white, not transparent.
         QCOMPARE(bild.pixelColor(render.width() - 1, render.height() - 1), QColor(Qt::white));
+    }
+
+    // A phone stores an upright photo lying on its side and records the
+    // quarter turn in its Exif orientation: the thumbnail and the size kept
+    // stand as the projector shows the photo, small or decoded scaled.
+    void fotoMitAusrichtung_data()
+    {
+        QTest::addColumn<QSize>("gespeichert");
+        QTest::addColumn<bool>("gedreht");
+        QTest::addColumn<QSize>("angezeigt");
+        QTest::addColumn<QSize>("vorschau");
+        QTest::addColumn<QList<QColor>>("viertel");
+        const QColor rot(Qt::red), gruen(Qt::green), blau(Qt::blue), gelb(Qt::yellow);
+        QTest::newRow("quer, ohne Ausrichtung") << QSize(1600, 1200) << false << QSize(1600, 1200) << QSize(200, 150)
+                                                << QList<QColor>{rot, gruen, blau, gelb};
+        // Turned a quarter clockwise: the left column becomes the top row.
+        QTest::newRow("hochkant, verkleinert gelesen") << QSize(1600, 1200) << true << QSize(1200, 1600)
+                                                       << QSize(150, 200) << QList<QColor>{blau, rot, gelb, gruen};
+        QTest::newRow("hochkant, klein") << QSize(300, 200) << true << QSize(200, 300) << QSize(133, 200)
+                                         << QList<QColor>{blau, rot, gelb, gruen};
+    }
+
+    void fotoMitAusrichtung()
+    {
+        QFETCH(QSize, gespeichert);
+        QFETCH(bool, gedreht);
+        QFETCH(QSize, angezeigt);
+        QFETCH(QSize, vorschau);
+        QFETCH(QList<QColor>, viertel);
+        QTemporaryDir ordner;
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("foto.jpg"));
+        QImage quelle(gespeichert, QImage::Format_RGB32);
+        {
+            QPainter p(&quelle);
+            const int w = gespeichert.width() / 2, h = gespeichert.height() / 2;
+            p.fillRect(0, 0, w, h, Qt::red);
+            p.fillRect(w, 0, w, h, Qt::green);
+            p.fillRect(0, h, w, h, Qt::blue);
+            p.fillRect(w, h, w, h, Qt::yellow);
+        }
+        QVERIFY(quelle.save(datei, "JPEG", 95));
+        if (gedreht) {
+            // Orientation 6 ("turn a quarter clockwise to view") in an Exif
+            // segment right after the start marker, as a camera writes it.
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray daten = f.readAll();
+            daten.insert(2, QByteArray::fromHex("ffe10022" "457869660000" "4d4d002a00000008"
+                                                "0001" "011200030000000100060000" "00000000"));
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(daten), daten.size());
+        }
+
+        MediaImporter importer(nullptr, QDir(ordner.path()).filePath(QStringLiteral("thumbnails")));
+        const MediaObject objekt = importer.metadatenErmitteln(datei, Medientyp::Standbild);
+        QCOMPARE(QSize(objekt.breitePx, objekt.hoehePx), angezeigt);
+        const QImage bild(objekt.thumbnailPfad);
+        QCOMPARE(bild.size(), vorschau);
+        const int x1 = vorschau.width() / 4, x2 = vorschau.width() * 3 / 4;
+        const int y1 = vorschau.height() / 4, y2 = vorschau.height() * 3 / 4;
+        const QList<QPoint> stellen = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (int i = 0; i < 4; ++i) {
+            const QColor c = bild.pixelColor(stellen.at(i));
+            const QColor soll = viertel.at(i);
+            QVERIFY2(std::abs(c.red() - soll.red()) < 40 && std::abs(c.green() - soll.green()) < 40
+                             && std::abs(c.blue() - soll.blue()) < 40,
+                     qPrintable(QStringLiteral("Viertel %1: %2").arg(i).arg(c.name())));
+        }
     }
 
     // However thin a picture, its thumbnail keeps at least one pixel per side.

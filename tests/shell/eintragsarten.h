@@ -2,11 +2,12 @@
 
 // The kinds of playlist entry an evening holds, each made the way its module
 // stores it: a picture of the library, a Bible verse, a song section, an
-// appointment and an announcement. Each maker returns the media object's id
+// appointment, an announcement and a memory verse. Each maker returns the media object's id
 // (or -1) and notes what it made, so that a test can take the content away
 // again.
 
 #include "database/database.h"
+#include "database/goldenerverseinstellungen.h"
 #include "database/kalenderereignisinfo.h"
 #include "database/liedinfo.h"
 #include "database/transaktion.h"
@@ -36,7 +37,8 @@ struct Inhalt
 inline const QStringList& arten()
 {
     static const QStringList liste = {QStringLiteral("bild"), QStringLiteral("bibel"), QStringLiteral("lied"),
-                                      QStringLiteral("termin"), QStringLiteral("vermeldung")};
+                                      QStringLiteral("termin"), QStringLiteral("vermeldung"),
+                                      QStringLiteral("goldenervers")};
     return liste;
 }
 
@@ -139,6 +141,18 @@ inline Inhalt vermeldung(Database& db)
     return i;
 }
 
+// A Bible verse the memory-verse tab learns with the congregation: the
+// playlist hands it to the tab, which puts it on the projector.
+inline Inhalt goldenerVers(Database& db)
+{
+    Inhalt i = bibel(db);
+    if (i.medienobjekt < 0)
+        return {};
+    if (!db.goldenerVersMarkieren(db.medienobjektLaden(i.medienobjekt).versauswahlId, GoldenerVersEinstellungen{}))
+        return {};
+    return i;
+}
+
 inline Inhalt anlegen(const QString& art, Database& db, MediaImporter& importer, const QString& ordner)
 {
     if (art == QLatin1String("bild"))
@@ -149,6 +163,8 @@ inline Inhalt anlegen(const QString& art, Database& db, MediaImporter& importer,
         return lied(db);
     if (art == QLatin1String("termin"))
         return termin(db);
+    if (art == QLatin1String("goldenervers"))
+        return goldenerVers(db);
     return vermeldung(db);
 }
 
@@ -163,6 +179,8 @@ inline QString reiter(const QString& art)
         return QStringLiteral("lieder");
     if (art == QLatin1String("termin"))
         return QStringLiteral("kalender");
+    if (art == QLatin1String("goldenervers"))
+        return QStringLiteral("goldenervers");
     return QStringLiteral("vermeldungen");
 }
 
@@ -177,6 +195,8 @@ inline QString liste(const QString& art)
         return QStringLiteral("abschnittListe");
     if (art == QLatin1String("termin"))
         return QStringLiteral("kalenderEreignisListe");
+    if (art == QLatin1String("goldenervers"))
+        return QStringLiteral("goldenerVersListe");
     return QStringLiteral("vermeldungListe");
 }
 

@@ -135,7 +135,10 @@ private slots:
         // the keys again.
         a.aktivieren();
         QCOMPARE(a.engine()->aktuellePosition(), 0);
-        QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+        // A memory verse is handed to its tab, which shows it; the engine
+        // itself shows nothing for it.
+        if (art != QLatin1String("goldenervers"))
+            QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
         auto* seite = a.reiter()->findChild<QWidget*>(Eintragsarten::reiter(art));
         QVERIFY(seite);
         // A picture of the library has no tab to follow: the operator opens it.

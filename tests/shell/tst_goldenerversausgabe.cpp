@@ -360,14 +360,21 @@ private slots:
     void playlistEintragUebergibtDenVers()
     {
         Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
         a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
         QVERIFY(a.ausgabe->isVisible());
         auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
         reiter->setCurrentIndex(0);
         QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        // The operator started the entry in the playlist: the tab follows,
+        // the keys stay there, so that Down and F5 play the next entry.
+        auto* zeilen = a.fenster->findChild<QWidget*>(QStringLiteral("playlistListe"));
+        QVERIFY(zeilen);
+        zeilen->setFocus();
         emit a.fenster->findChild<PlaybackController*>()->goldenerVersEintragGestartet(a.ps.auswahlId);
         QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(a.tab));
-        QCOMPARE(a.fenster->focusWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.fenster->focusWidget(), zeilen);
         QCOMPARE(a.tab->aktuelleVersauswahlId(), a.ps.auswahlId);
         QCOMPARE(anzeigen.count(), 1);
         QCOMPARE(anzeigen.first().at(0).toString(), psalm);
