@@ -183,6 +183,13 @@ struct Medienspieler::Werk
     std::chrono::steady_clock::time_point ladeRegung;
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
+    // The stream is not yet prerolled in what it is to play first: loaded,
+    // and for a medium that repeats, in the segment that begins its first
+    // pass. It is held paused until then, whatever is wanted: a stream set
+    // to play while it prerolls plays on by itself from its first picture,
+    // and the pictures it played before the seek into the segment came
+    // were shown once more after it, as an extra pass.
+    bool startOffen = false;
     // The last pass of a repeat has been read to its end; it has ended once
     // every sink has played it whole.
     bool auslauf = false;
@@ -335,7 +342,11 @@ struct Medienspieler::Werk
     // False where there is none or no further pass is wanted.
     bool folgeUebernehmen();
     void zustandAnwenden(Medienspieler::PlaybackState neu);
-    void suchen(qint64 ms, bool flush);
+    // The stream is prerolled in what it plays first: what is wanted now
+    // applies.
+    void startFreigeben();
+    // False where the pipeline refused the seek.
+    bool suchen(qint64 ms, bool flush);
     void nachrichtenLesen(quint64 suche);
     // A message of the stream is numbered either as the seek that began its
     // stretch or anew when it was made: numbered before the last flushing
@@ -593,6 +604,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     ladeRegung = std::chrono::steady_clock::now();
     ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
+    startOffen = true;
     auslauf = false;
     segmente = 1;
     letzteSpuelung = GST_SEQNUM_INVALID;
@@ -878,7 +890,10 @@ bool Medienspieler::Werk::folgeUebernehmen()
         gst_sample_unref(erstes);
     }
     bezug->verborgen.store(false);
-    if (istZiel == Medienspieler::PlayingState)
+    // One not yet prerolled in its segment plays once it is, as a stream
+    // that loads does.
+    startOffen = !bereit;
+    if (istZiel == Medienspieler::PlayingState && !startOffen)
         gst_element_set_state(neu, GST_STATE_PLAYING);
     pipelineAbbauen(pipeline, nachrichten);
     pipeline = neu;
@@ -927,7 +942,8 @@ void Medienspieler::Werk::zustandAnwenden(Medienspieler::PlaybackState neu)
         return;
     switch (neu) {
     case Medienspieler::PlayingState:
-        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        if (!startOffen)
+            gst_element_set_state(pipeline, GST_STATE_PLAYING);
         break;
     case Medienspieler::PausedState:
         gst_element_set_state(pipeline, GST_STATE_PAUSED);
@@ -943,10 +959,17 @@ void Medienspieler::Werk::zustandAnwenden(Medienspieler::PlaybackState neu)
     }
 }
 
-void Medienspieler::Werk::suchen(qint64 ms, bool flush)
+void Medienspieler::Werk::startFreigeben()
+{
+    startOffen = false;
+    if (istZiel == Medienspieler::PlayingState)
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+}
+
+bool Medienspieler::Werk::suchen(qint64 ms, bool flush)
 {
     if (!pipeline || kaputt)
-        return;
+        return false;
     int flags = GST_SEEK_FLAG_ACCURATE;
     if (flush) {
         flags |= GST_SEEK_FLAG_FLUSH;
@@ -960,7 +983,8 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     const guint32 nummer = gst_event_get_seqnum(suche);
     // Only a seek that was taken drops what came before it: where it was
     // refused, the stretch playing goes on and so does its end.
-    if (gst_element_send_event(pipeline, suche)) {
+    const bool genommen = gst_element_send_event(pipeline, suche);
+    if (genommen) {
         if (flush) {
             letzteSpuelung = nummer;
             endeErreicht = false;
@@ -971,6 +995,7 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     }
     letztePosition = -1;
     gemeldetePosition = -1;
+    return genommen;
 }
 
 void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
@@ -1066,11 +1091,18 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                 halten.unlock();
                 // A medium that repeats plays as a segment from here on:
                 // its end is then a message instead of the stream's end.
-                // (One made ready for a pass already is.)
+                // (One made ready for a pass already is.) It plays once it
+                // has prerolled anew in the segment, with the next message
+                // of this kind: the seek flushes the stream while it is
+                // paused, so no picture before it is ever played.
                 if (anzahl != 1 && suchbar && !segment) {
                     segment = true;
-                    suchen(0, true);
+                    if (suchen(0, true))
+                        break;
                 }
+                startFreigeben();
+            } else if (startOffen && !kaputt) {
+                startFreigeben();
             } else if (geladen && !kaputt && istZiel == Medienspieler::PlayingState) {
                 positionLesen(suche);
             }
