@@ -120,7 +120,7 @@ Medienspieler::Error fehlerEinordnen(GError* fehler, const QString& uri)
 // What the worker learned, for the source of `generation`.
 struct Medienspieler::Bericht
 {
-    enum Art { Geladen, Fehler, Ende, Position, Durchlauf } art = Position;
+    enum Art { Geladen, Fehler, Ende, Position, Durchlauf, Regung } art = Position;
     quint64 generation = 0;
     quint64 suchNummer = 0;
     qint64 wert = 0;
@@ -179,8 +179,15 @@ struct Medienspieler::Werk
     quint64 istTon = 0;
     bool geladen = false;
     bool kaputt = false;
-    // Since when the stream loads, and since its last message.
+    // Since when the stream loads, and since its last message or the last
+    // data that moved through it; the last of these told.
     std::chrono::steady_clock::time_point ladeRegung;
+    std::chrono::steady_clock::time_point gemeldeteRegung;
+    // Buffers that passed the pads of the stream's elements, and their
+    // count at the last look: a decoder that needs seconds for its first
+    // picture under load still takes in and hands on data meanwhile.
+    std::atomic<quint64> durchgang{0};
+    quint64 gesehenerDurchgang = 0;
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
     // The stream is not yet prerolled in what it is to play first: loaded,
@@ -462,8 +469,20 @@ struct Medienspieler::Werk
         return static_cast<Werk*>(daten)->nahtUeberbruecken(gst_event_get_seqnum(ereignis)) ? GST_PAD_PROBE_DROP
                                                                                             : GST_PAD_PROBE_OK;
     }
+    static GstPadProbeReturn datenSehen(GstPad*, GstPadProbeInfo*, gpointer daten)
+    {
+        static_cast<Werk*>(daten)->durchgang.fetch_add(1, std::memory_order_relaxed);
+        return GST_PAD_PROBE_OK;
+    }
     static void elementEinrichten(GstElement*, GstElement* element, gpointer daten)
     {
+        for (const char* name : {"sink", "src"}) {
+            if (GstPad* pad = gst_element_get_static_pad(element, name)) {
+                gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                                  &Werk::datenSehen, daten, nullptr);
+                gst_object_unref(pad);
+            }
+        }
         if (GST_IS_VIDEO_DECODER(element)) {
             if (GstPad* eingang = gst_element_get_static_pad(element, "sink")) {
                 gst_pad_add_probe(eingang, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &Werk::segmentEndeSehen, daten, nullptr);
@@ -602,6 +621,8 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     geladen = false;
     kaputt = false;
     ladeRegung = std::chrono::steady_clock::now();
+    gemeldeteRegung = ladeRegung;
+    gesehenerDurchgang = durchgang.load();
     ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
     startOffen = true;
@@ -1137,7 +1158,22 @@ void Medienspieler::Werk::ladenUeberwachen()
 {
     if (!pipeline || geladen || kaputt)
         return;
-    if (std::chrono::steady_clock::now() - ladeRegung < ladeGrenze)
+    const auto jetzt = std::chrono::steady_clock::now();
+    const quint64 bisher = durchgang.load();
+    if (bisher != gesehenerDurchgang) {
+        gesehenerDurchgang = bisher;
+        ladeRegung = jetzt;
+    }
+    if (ladeRegung != gemeldeteRegung) {
+        // Told, so that whoever waits for the first picture knows the
+        // stream is slow, not stuck.
+        gemeldeteRegung = ladeRegung;
+        Bericht b;
+        b.art = Bericht::Regung;
+        b.generation = pipelineGeneration;
+        melden(b);
+    }
+    if (jetzt - ladeRegung < ladeGrenze)
         return;
     scheitern(Medienspieler::ResourceError,
               QStringLiteral("The stream said nothing for %1 s while loading").arg(ladeGrenze.count() / 1000.0));
@@ -1642,6 +1678,10 @@ void Medienspieler::berichtAnnehmen(const Bericht& bericht)
     case Bericht::Durchlauf:
         durchlaufZahl = int(bericht.wert);
         emit durchlaufBegonnen(durchlaufZahl);
+        break;
+    case Bericht::Regung:
+        if (status == LoadingMedia)
+            emit ladeFortschritt();
         break;
     }
 }
