@@ -186,7 +186,10 @@ struct Medienspieler::Werk
     // Buffers that passed the pads of the stream's elements, and their
     // count at the last look: a decoder that needs seconds for its first
     // picture under load still takes in and hands on data meanwhile.
+    // Counted only while the stream loads; once it is loaded the pads drop
+    // their watch at the next buffer, so that what plays carries none.
     std::atomic<quint64> durchgang{0};
+    std::atomic<bool> durchgangZaehlen{false};
     quint64 gesehenerDurchgang = 0;
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
@@ -471,7 +474,10 @@ struct Medienspieler::Werk
     }
     static GstPadProbeReturn datenSehen(GstPad*, GstPadProbeInfo*, gpointer daten)
     {
-        static_cast<Werk*>(daten)->durchgang.fetch_add(1, std::memory_order_relaxed);
+        auto* w = static_cast<Werk*>(daten);
+        if (!w->durchgangZaehlen.load(std::memory_order_relaxed))
+            return GST_PAD_PROBE_REMOVE;
+        w->durchgang.fetch_add(1, std::memory_order_relaxed);
         return GST_PAD_PROBE_OK;
     }
     static void elementEinrichten(GstElement*, GstElement* element, gpointer daten)
@@ -623,6 +629,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     ladeRegung = std::chrono::steady_clock::now();
     gemeldeteRegung = ladeRegung;
     gesehenerDurchgang = durchgang.load();
+    durchgangZaehlen.store(true);
     ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
     startOffen = true;
@@ -1087,6 +1094,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
         case GST_MESSAGE_ASYNC_DONE:
             if (!geladen && !kaputt) {
                 geladen = true;
+                durchgangZaehlen.store(false);
                 gint64 d = -1;
                 if (gst_element_query_duration(pipeline, GST_FORMAT_TIME, &d) && d > 0)
                     dauer = d / GST_MSECOND;
