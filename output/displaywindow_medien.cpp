@@ -278,6 +278,9 @@ void DisplayWindow::videoablaeufeVerbinden()
         medienendeProtokollieren();
         videoAblauf->fortschritt(0);
     });
+    // A clip whose first frame takes long under load is not given up while
+    // its stream still makes progress.
+    connect(player, &Medienspieler::ladeFortschritt, videoAblauf, &Videoablauf::unterwegs);
     // The next pass of a loop the stream did not repeat itself (the repeat
     // was switched on while the pass played): the stream of the pass that
     // ended goes, the same file comes afresh from its start, repeating in

@@ -120,7 +120,7 @@ Medienspieler::Error fehlerEinordnen(GError* fehler, const QString& uri)
 // What the worker learned, for the source of `generation`.
 struct Medienspieler::Bericht
 {
-    enum Art { Geladen, Fehler, Ende, Position, Durchlauf } art = Position;
+    enum Art { Geladen, Fehler, Ende, Position, Durchlauf, Regung } art = Position;
     quint64 generation = 0;
     quint64 suchNummer = 0;
     qint64 wert = 0;
@@ -179,10 +179,27 @@ struct Medienspieler::Werk
     quint64 istTon = 0;
     bool geladen = false;
     bool kaputt = false;
-    // Since when the stream loads, and since its last message.
+    // Since when the stream loads, and since its last message or the last
+    // data that moved through it; the last of these told.
     std::chrono::steady_clock::time_point ladeRegung;
+    std::chrono::steady_clock::time_point gemeldeteRegung;
+    // Buffers that passed the pads of the stream's elements, and their
+    // count at the last look: a decoder that needs seconds for its first
+    // picture under load still takes in and hands on data meanwhile.
+    // Counted only while the stream loads; once it is loaded the pads drop
+    // their watch at the next buffer, so that what plays carries none.
+    std::atomic<quint64> durchgang{0};
+    std::atomic<bool> durchgangZaehlen{false};
+    quint64 gesehenerDurchgang = 0;
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
+    // The stream is not yet prerolled in what it is to play first: loaded,
+    // and for a medium that repeats, in the segment that begins its first
+    // pass. It is held paused until then, whatever is wanted: a stream set
+    // to play while it prerolls plays on by itself from its first picture,
+    // and the pictures it played before the seek into the segment came
+    // were shown once more after it, as an extra pass.
+    bool startOffen = false;
     // The last pass of a repeat has been read to its end; it has ended once
     // every sink has played it whole.
     bool auslauf = false;
@@ -335,7 +352,11 @@ struct Medienspieler::Werk
     // False where there is none or no further pass is wanted.
     bool folgeUebernehmen();
     void zustandAnwenden(Medienspieler::PlaybackState neu);
-    void suchen(qint64 ms, bool flush);
+    // The stream is prerolled in what it plays first: what is wanted now
+    // applies.
+    void startFreigeben();
+    // False where the pipeline refused the seek.
+    bool suchen(qint64 ms, bool flush);
     void nachrichtenLesen(quint64 suche);
     // A message of the stream is numbered either as the seek that began its
     // stretch or anew when it was made: numbered before the last flushing
@@ -451,8 +472,23 @@ struct Medienspieler::Werk
         return static_cast<Werk*>(daten)->nahtUeberbruecken(gst_event_get_seqnum(ereignis)) ? GST_PAD_PROBE_DROP
                                                                                             : GST_PAD_PROBE_OK;
     }
+    static GstPadProbeReturn datenSehen(GstPad*, GstPadProbeInfo*, gpointer daten)
+    {
+        auto* w = static_cast<Werk*>(daten);
+        if (!w->durchgangZaehlen.load(std::memory_order_relaxed))
+            return GST_PAD_PROBE_REMOVE;
+        w->durchgang.fetch_add(1, std::memory_order_relaxed);
+        return GST_PAD_PROBE_OK;
+    }
     static void elementEinrichten(GstElement*, GstElement* element, gpointer daten)
     {
+        for (const char* name : {"sink", "src"}) {
+            if (GstPad* pad = gst_element_get_static_pad(element, name)) {
+                gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                                  &Werk::datenSehen, daten, nullptr);
+                gst_object_unref(pad);
+            }
+        }
         if (GST_IS_VIDEO_DECODER(element)) {
             if (GstPad* eingang = gst_element_get_static_pad(element, "sink")) {
                 gst_pad_add_probe(eingang, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &Werk::segmentEndeSehen, daten, nullptr);
@@ -591,8 +627,12 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     geladen = false;
     kaputt = false;
     ladeRegung = std::chrono::steady_clock::now();
+    gemeldeteRegung = ladeRegung;
+    gesehenerDurchgang = durchgang.load();
+    durchgangZaehlen.store(true);
     ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
+    startOffen = true;
     auslauf = false;
     segmente = 1;
     letzteSpuelung = GST_SEQNUM_INVALID;
@@ -878,7 +918,10 @@ bool Medienspieler::Werk::folgeUebernehmen()
         gst_sample_unref(erstes);
     }
     bezug->verborgen.store(false);
-    if (istZiel == Medienspieler::PlayingState)
+    // One not yet prerolled in its segment plays once it is, as a stream
+    // that loads does.
+    startOffen = !bereit;
+    if (istZiel == Medienspieler::PlayingState && !startOffen)
         gst_element_set_state(neu, GST_STATE_PLAYING);
     pipelineAbbauen(pipeline, nachrichten);
     pipeline = neu;
@@ -927,7 +970,8 @@ void Medienspieler::Werk::zustandAnwenden(Medienspieler::PlaybackState neu)
         return;
     switch (neu) {
     case Medienspieler::PlayingState:
-        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        if (!startOffen)
+            gst_element_set_state(pipeline, GST_STATE_PLAYING);
         break;
     case Medienspieler::PausedState:
         gst_element_set_state(pipeline, GST_STATE_PAUSED);
@@ -943,10 +987,17 @@ void Medienspieler::Werk::zustandAnwenden(Medienspieler::PlaybackState neu)
     }
 }
 
-void Medienspieler::Werk::suchen(qint64 ms, bool flush)
+void Medienspieler::Werk::startFreigeben()
+{
+    startOffen = false;
+    if (istZiel == Medienspieler::PlayingState)
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+}
+
+bool Medienspieler::Werk::suchen(qint64 ms, bool flush)
 {
     if (!pipeline || kaputt)
-        return;
+        return false;
     int flags = GST_SEEK_FLAG_ACCURATE;
     if (flush) {
         flags |= GST_SEEK_FLAG_FLUSH;
@@ -960,7 +1011,8 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     const guint32 nummer = gst_event_get_seqnum(suche);
     // Only a seek that was taken drops what came before it: where it was
     // refused, the stretch playing goes on and so does its end.
-    if (gst_element_send_event(pipeline, suche)) {
+    const bool genommen = gst_element_send_event(pipeline, suche);
+    if (genommen) {
         if (flush) {
             letzteSpuelung = nummer;
             endeErreicht = false;
@@ -971,6 +1023,7 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     }
     letztePosition = -1;
     gemeldetePosition = -1;
+    return genommen;
 }
 
 void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
@@ -1041,6 +1094,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
         case GST_MESSAGE_ASYNC_DONE:
             if (!geladen && !kaputt) {
                 geladen = true;
+                durchgangZaehlen.store(false);
                 gint64 d = -1;
                 if (gst_element_query_duration(pipeline, GST_FORMAT_TIME, &d) && d > 0)
                     dauer = d / GST_MSECOND;
@@ -1066,11 +1120,18 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                 halten.unlock();
                 // A medium that repeats plays as a segment from here on:
                 // its end is then a message instead of the stream's end.
-                // (One made ready for a pass already is.)
+                // (One made ready for a pass already is.) It plays once it
+                // has prerolled anew in the segment, with the next message
+                // of this kind: the seek flushes the stream while it is
+                // paused, so no picture before it is ever played.
                 if (anzahl != 1 && suchbar && !segment) {
                     segment = true;
-                    suchen(0, true);
+                    if (suchen(0, true))
+                        break;
                 }
+                startFreigeben();
+            } else if (startOffen && !kaputt) {
+                startFreigeben();
             } else if (geladen && !kaputt && istZiel == Medienspieler::PlayingState) {
                 positionLesen(suche);
             }
@@ -1105,7 +1166,22 @@ void Medienspieler::Werk::ladenUeberwachen()
 {
     if (!pipeline || geladen || kaputt)
         return;
-    if (std::chrono::steady_clock::now() - ladeRegung < ladeGrenze)
+    const auto jetzt = std::chrono::steady_clock::now();
+    const quint64 bisher = durchgang.load();
+    if (bisher != gesehenerDurchgang) {
+        gesehenerDurchgang = bisher;
+        ladeRegung = jetzt;
+    }
+    if (ladeRegung != gemeldeteRegung) {
+        // Told, so that whoever waits for the first picture knows the
+        // stream is slow, not stuck.
+        gemeldeteRegung = ladeRegung;
+        Bericht b;
+        b.art = Bericht::Regung;
+        b.generation = pipelineGeneration;
+        melden(b);
+    }
+    if (jetzt - ladeRegung < ladeGrenze)
         return;
     scheitern(Medienspieler::ResourceError,
               QStringLiteral("The stream said nothing for %1 s while loading").arg(ladeGrenze.count() / 1000.0));
@@ -1610,6 +1686,10 @@ void Medienspieler::berichtAnnehmen(const Bericht& bericht)
     case Bericht::Durchlauf:
         durchlaufZahl = int(bericht.wert);
         emit durchlaufBegonnen(durchlaufZahl);
+        break;
+    case Bericht::Regung:
+        if (status == LoadingMedia)
+            emit ladeFortschritt();
         break;
     }
 }

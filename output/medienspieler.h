@@ -131,6 +131,9 @@ signals:
     void errorChanged();
     // The repeat began another pass in the same pipeline.
     void durchlaufBegonnen(int durchlauf);
+    // The medium that loads made progress: data moved through its stream
+    // or the stream said something. Told at most once a worker's beat.
+    void ladeFortschritt();
 
 private:
     struct Werk;

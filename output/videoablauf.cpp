@@ -171,6 +171,7 @@ void Videoablauf::neuBeginnen(const QString& quelle)
 {
     waechter.stop();
     fristUhr.stop();
+    unterwegsSeitMs = -1;
     aktuelleQuelle = quelle;
     gegeben = false;
     gehalten = false;
@@ -330,6 +331,12 @@ void Videoablauf::fortschritt(qint64 position)
         fristStarten();
 }
 
+void Videoablauf::unterwegs()
+{
+    if (wartet() && gegeben)
+        unterwegsSeitMs = Monotonuhr::jetztMs();
+}
+
 void Videoablauf::fehlerVormerken(const QString& grund)
 {
     if (!vermerkt.isEmpty() || stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
@@ -358,6 +365,16 @@ void Videoablauf::fristAbgelaufen()
         urteilOffen = false;
         erstesBild(zurueckGroesse);
         return;
+    }
+    // Still loading, only slowly: the deadline counts from the last progress
+    // its player saw. Only a stream that made none for the whole deadline
+    // is stuck; tried again or given up, a slow one would only start over.
+    if (wartet() && unterwegsSeitMs >= 0) {
+        const qint64 seither = Monotonuhr::jetztMs() - unterwegsSeitMs;
+        if (seither < fristMs) {
+            fristUhr.start(int(fristMs - seither));
+            return;
+        }
     }
     const QString grund = vermerkt;
     waechter.stop();
@@ -431,6 +448,7 @@ void Videoablauf::stromErneuern(const std::function<void()>& geben)
     laeuft = false;
     // The stream given now is watched from its own start.
     stillstandsWache.stop();
+    unterwegsSeitMs = -1;
     ++zaehler;
     if (ton) {
         wechseln(gehalten ? Zustand::Pausiert : Zustand::Spielt);

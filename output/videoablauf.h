@@ -108,6 +108,11 @@ public:
     // The medium made progress (to this position): an error noted while it
     // plays does not fail it as long as progress comes.
     void fortschritt(qint64 positionMs = -1);
+    // The stream given is still on its way to its first frame: its player
+    // saw data move through it or heard from it. The deadline for the first
+    // frame counts from the last such word, so that a clip whose first
+    // frame takes long under load is not given up while it still loads.
+    void unterwegs();
     // An error the media framework reported while the medium plays on: it
     // fails with this reason when no progress comes within the deadline.
     void fehlerVormerken(const QString& grund);
@@ -203,6 +208,9 @@ private:
     quint64 gesehenBilder = 0;
     qint64 stehtSeitMs = 0;
     qint64 stillstandVersuchMs = -1;
+    // When the stream waited for last made progress towards its first
+    // frame (monotonic ms); -1: not since it was given.
+    qint64 unterwegsSeitMs = -1;
     int fristMs;
     bool eigeneFrist;
     static int standardMs;

@@ -23,6 +23,11 @@ public:
     // that failed.
     struct Lage
     {
+        Lage() { g_weak_ref_init(&neueste, nullptr); }
+        ~Lage() { g_weak_ref_clear(&neueste); }
+        Lage(const Lage&) = delete;
+        Lage& operator=(const Lage&) = delete;
+        GWeakRef neueste; // the pipeline made last
         std::mutex sperre;
         std::condition_variable signal;
         int bilderAmEingang = 0; // buffers that reached the picture sink
@@ -72,6 +77,21 @@ public:
             lage->gehalten = false;
             ++lage->halt;
         });
+    }
+    // The pipeline made last has reached `zustand` and is to stay there:
+    // no change of its state is under way or wanted.
+    bool ruhtIn(GstState zustand)
+    {
+        auto* pipeline = static_cast<GstElement*>(g_weak_ref_get(&lage->neueste));
+        if (!pipeline)
+            return false;
+        GstState jetzt = GST_STATE_VOID_PENDING;
+        const bool fertig = gst_element_get_state(pipeline, &jetzt, nullptr, 0) == GST_STATE_CHANGE_SUCCESS;
+        GST_OBJECT_LOCK(pipeline);
+        const GstState ziel = GST_STATE_TARGET(pipeline);
+        GST_OBJECT_UNLOCK(pipeline);
+        gst_object_unref(pipeline);
+        return fertig && jetzt == zustand && ziel == zustand;
     }
     // Lets the held picture go on, and holds no further one.
     void loslassen()
@@ -135,6 +155,7 @@ private:
     }
     static void aufnehmen(const std::shared_ptr<Lage>& lage, GstElement* pipeline)
     {
+        g_weak_ref_set(&lage->neueste, pipeline);
         GstElement* bildteil = nullptr;
         GstElement* tonsenke = nullptr;
         g_object_get(pipeline, "video-sink", &bildteil, "audio-sink", &tonsenke, nullptr);

@@ -1,6 +1,7 @@
 #include "output/medienspieler.h"
 
 #include "bildhalter.h"
+#include "bildzeiten.h"
 #include "output/bildspeicherlager.h"
 #include "pipelinewache.h"
 #include "support/testclips.h"
@@ -649,12 +650,7 @@ private slots:
         const auto runden = std::make_shared<std::atomic<int>>(0);
         spieler.werkHaltSetzen([runden] { ++*runden; });
         QList<qint64> zeiten;
-        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
-            // The first picture comes once as the loaded one and once as
-            // the played one.
-            if (f.isValid() && (zeiten.isEmpty() || zeiten.constLast() != f.startTime()))
-                zeiten << f.startTime();
-        });
+        Bildzeiten::sammeln(senke, zeiten);
         QSignalSpy durchlauf(&spieler, &Medienspieler::durchlaufBegonnen);
         QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
         spieler.setLoops(abschalten ? Medienspieler::Infinite : einschalten ? 1 : 3);
@@ -696,12 +692,7 @@ private slots:
                 enden += s.at(0).value<Medienspieler::MediaStatus>() == Medienspieler::EndOfMedia;
             QCOMPARE(enden, 1);
         }
-        QList<QList<qint64>> durchlaeufe{{}};
-        for (int i = 0; i < zeiten.size(); ++i) {
-            if (i > 0 && zeiten.at(i) < zeiten.at(i - 1))
-                durchlaeufe.append(QList<qint64>());
-            durchlaeufe.last() << zeiten.at(i);
-        }
+        const QList<QList<qint64>> durchlaeufe = Bildzeiten::durchlaeufe(zeiten);
         // A picture every 40 ms, 25 of them, from where the demuxer starts
         // the clip (that of HEVC with pictures out of order at 80 ms).
         QList<qint64> ganz;

@@ -1,6 +1,7 @@
 #include "output/medienspieler.h"
 
 #include "bildhalter.h"
+#include "bildzeiten.h"
 #include "support/testclips.h"
 
 #include <QDir>
@@ -24,16 +25,6 @@ class TstMedienspielerLieferung : public QObject
 
 private:
     QTemporaryDir ordner;
-
-    // The times of the pictures on the sink; the first comes as the loaded
-    // one and again as the played one.
-    static void zeitenSammeln(QVideoSink& senke, QList<qint64>& zeiten)
-    {
-        QObject::connect(&senke, &QVideoSink::videoFrameChanged, &senke, [&zeiten](const QVideoFrame& f) {
-            if (f.isValid() && (zeiten.isEmpty() || zeiten.constLast() != f.startTime()))
-                zeiten << f.startTime();
-        });
-    }
 
     // A picture every 40 ms from the first, `bilder` of them, in passes of
     // `jeDurchlauf`.
@@ -69,7 +60,7 @@ private slots:
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
         QList<qint64> zeiten;
-        zeitenSammeln(senke, zeiten);
+        Bildzeiten::sammeln(senke, zeiten);
         spieler.setSource(QUrl::fromLocalFile(datei));
         spieler.play();
         QTRY_VERIFY_WITH_TIMEOUT(!zeiten.isEmpty(), 30000);
@@ -100,7 +91,7 @@ private slots:
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
         QList<qint64> zeiten;
-        zeitenSammeln(senke, zeiten);
+        Bildzeiten::sammeln(senke, zeiten);
         int bilderBeimEnde = -1;
         connect(&spieler, &Medienspieler::mediaStatusChanged, this, [&](Medienspieler::MediaStatus s) {
             if (s == Medienspieler::EndOfMedia)

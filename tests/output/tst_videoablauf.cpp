@@ -199,6 +199,29 @@ private slots:
         QTest::newRow("nach dem Ende kein zweiter Versuch")
             << QStringList{"start+", "bild", "ende", "nochmal"} << z(Zustand::Leerlauf)
             << QStringList{laden, bild, "spielen"} << false;
+        // A first frame that takes long under load: the deadline counts from
+        // the stream's last progress ("unterwegs"; "6s" and "11s": that much
+        // time passes), so only a stream that made none for the whole
+        // deadline is tried again, and the second try is watched alike.
+        QTest::newRow("langsam, doch unterwegs: die Frist wartet")
+            << QStringList{"start+", "6s", "unterwegs", "6s", "frist"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden} << true;
+        QTest::newRow("langsam, doch unterwegs: das Bild kommt")
+            << QStringList{"start+", "6s", "unterwegs", "6s", "frist", "6s", "unterwegs", "6s", "frist", "bild"}
+            << z(Zustand::Spielt) << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("unterwegs, dann still: die Frist ab da")
+            << QStringList{"start+", "6s", "unterwegs", "6s", "frist", "6s", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "fehlgeschlagen:"} << false;
+        QTest::newRow("festgefahren: wie ohne Regung")
+            << QStringList{"start+", "unterwegs", "11s", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "fehlgeschlagen:"} << false;
+        QTest::newRow("Regung vor dem zweiten Versuch zählt für ihn nicht")
+            << QStringList{"start+", "unterwegs", "nochmal", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "wiederholen:v.mkv@0:kaputt", "fehlgeschlagen:"} << false;
+        QTest::newRow("zweiter Versuch unterwegs: die Frist wartet")
+            << QStringList{"start+", "11s", "frist", "nochmal", "6s", "unterwegs", "6s", "frist"}
+            << z(Zustand::WartetAufErstbild) << QStringList{laden, "fehlgeschlagen:", "wiederholen:v.mkv@0:kaputt"}
+            << true;
         QTest::newRow("neuer Start: wieder ein zweiter Versuch")
             << QStringList{"start+", "frist", "nochmal", "start+", "frist", "nochmal"} << z(Zustand::WartetAufErstbild)
             << QStringList{laden, "fehlgeschlagen:", "wiederholen:v.mkv@0:kaputt", laden, "fehlgeschlagen:",
@@ -388,6 +411,12 @@ private slots:
                 a.fortschritt(4200);
                 nachsehenLassen(a, "stillstandsWache");
             }
+            else if (s == QLatin1String("unterwegs"))
+                a.unterwegs();
+            else if (s == QLatin1String("6s"))
+                uhr.vorstellen(6000);
+            else if (s == QLatin1String("11s"))
+                uhr.vorstellen(11000);
             else if (s == QLatin1String("urteil"))
                 a.urteilAbwarten();
             else if (s == QLatin1String("urteilda"))
