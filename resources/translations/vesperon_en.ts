@@ -6553,6 +6553,10 @@ The size matches the entry. Use this path?</translation>
 <context>
     <name>PlaylistModel</name>
     <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 s)</translation>
+    </message>
+    <message>
         <source>(Platzhalter)</source>
         <translation>(Placeholder)</translation>
     </message>

@@ -6594,6 +6594,10 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
 <context>
     <name>PlaylistModel</name>
     <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 с)</translation>
+    </message>
+    <message>
         <source>(Platzhalter)</source>
         <translation>(Заполнитель)</translation>
     </message>

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -144,14 +145,15 @@ private slots:
         QTest::newRow("Prefix mit eigenem Namen") << Medientyp::Liedtext << "Lied 12" << "Eingang" << 0.0 << 0.0 << true << "Lied: Eingang";
         QTest::newRow("Prozent im Namen") << Medientyp::Vermeldung << "50%1 %2" << "" << 0.0 << 4.0 << true << "Info: 50%1 %2 (4.0 s)";
     }
-    // The display time in a row's name is a number of the interface language.
+    // The display time in a row's name is a number and a unit of the
+    // interface language.
     void dauerInDerOberflaechensprache_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("de") << "de" << "Intro (7,5 s)";
         QTest::newRow("en") << "en" << "Intro (7.5 s)";
-        QTest::newRow("ru") << "ru" << "Intro (7,5 s)";
+        QTest::newRow("ru") << "ru" << "Intro (7,5 с)";
     }
     void dauerInDerOberflaechensprache()
     {
@@ -159,7 +161,15 @@ private slots:
         QFETCH(QString, erwartet);
         const QLocale vorher;
         QLocale::setDefault(QLocale(sprache));
-        const auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+        QTranslator katalog;
+        if (sprache != QLatin1String("de")) {
+            QVERIFY(katalog.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(sprache)));
+            QVERIFY(QCoreApplication::installTranslator(&katalog));
+        }
+        const auto zurueck = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&katalog);
+            QLocale::setDefault(vorher);
+        });
         Liste l;
         const int id = l.eintrag(Medientyp::Video, QStringLiteral("Intro"), 12.0);
         QVERIFY(l.t->playlistEintragAnzeigedauerSetzen(id, 7.5));
