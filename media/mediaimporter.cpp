@@ -446,6 +446,9 @@ QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroe
         return QImage();
     }
     QImageReader leser(pfad);
+    // A phone's photo stands as the phone showed it, as on the projector;
+    // the scaled size below is taken before the turn, in the file's shape.
+    leser.setAutoTransform(true);
     // Decoding a large picture only at twice the thumbnail size keeps a
     // camera picture of 12 megapixels at a few hundred kilobytes (JPEG
     // decodes it directly at a fraction of its size). Scaling into 400 x 400

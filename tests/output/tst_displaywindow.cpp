@@ -11,6 +11,7 @@
 #include "memoryverse/goldenerverswidget.h"
 
 #include "anzeigetestmittel.h"
+#include "support/exifdrehung.h"
 #include "support/farbfeldbild.h"
 #include "support/testuhr.h"
 #include "support/gangprobe.h"

@@ -8,6 +8,7 @@
 #include "design/designsetseite.h"
 
 #include "anzeigetestmittel.h"
+#include "support/exifdrehung.h"
 #include "support/testuhr.h"
 
 #include <QApplication>
