@@ -4223,6 +4223,14 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
 <context>
     <name>IntegritaetsDialog</name>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
         <source>Datei fehlt</source>
         <translation>File missing</translation>
     </message>

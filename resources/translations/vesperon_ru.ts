@@ -4259,6 +4259,14 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
 <context>
     <name>IntegritaetsDialog</name>
     <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
         <source>Datei fehlt</source>
         <translation>Файл отсутствует</translation>
     </message>
