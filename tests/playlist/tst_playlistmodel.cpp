@@ -3,6 +3,7 @@
 #include "database/liedinfo.h"
 #include "playlist/playlistpruefhilfe.h"
 #include "support/pruefdateien.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -17,7 +18,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -161,15 +161,8 @@ private slots:
         QFETCH(QString, erwartet);
         const QLocale vorher;
         QLocale::setDefault(QLocale(sprache));
-        QTranslator katalog;
-        if (sprache != QLatin1String("de")) {
-            QVERIFY(katalog.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(sprache)));
-            QVERIFY(QCoreApplication::installTranslator(&katalog));
-        }
-        const auto zurueck = qScopeGuard([&] {
-            QCoreApplication::removeTranslator(&katalog);
-            QLocale::setDefault(vorher);
-        });
+        const auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+        Sprachkatalog katalog(sprache);
         Liste l;
         const int id = l.eintrag(Medientyp::Video, QStringLiteral("Intro"), 12.0);
         QVERIFY(l.t->playlistEintragAnzeigedauerSetzen(id, 7.5));
