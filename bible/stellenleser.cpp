@@ -23,8 +23,12 @@ QString vereinfacht(const QString& text)
 {
     // A leading ordinal such as "1-е" or "1 я" stands for its digit alone.
     static const QRegularExpression ordnungszahl(QStringLiteral("^(\\d)\\s*-?\\s*[ея](?=\\s)"));
+    // The Russian gospels are named "От Матфея" ("according to Matthew");
+    // a reader writes them "Матфея" or "Матф", without the leading word.
+    static const QRegularExpression evangelium(QStringLiteral("^от\\s+"));
     QString s = text.toLower();
     s.replace(ordnungszahl, QStringLiteral("\\1"));
+    s.remove(evangelium);
     s.remove(QRegularExpression(QStringLiteral("[\\s.\\-]")));
     return s;
 }

@@ -46,8 +46,8 @@ QString artBezeichnung(int art)
 QString dauerText(qint64 ms)
 {
     if (ms > 999)
-        return QStringLiteral("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1));
-    return QStringLiteral("%1 ms").arg(ms);
+        return IntegritaetsDialog::tr("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1));
+    return IntegritaetsDialog::tr("%1 ms").arg(ms);
 }
 
 } // namespace

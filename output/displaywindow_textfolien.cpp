@@ -3,6 +3,7 @@
 #include "output/displaywindow.h"
 
 #include "app/monotonuhr.h"
+#include "output/deckbild.h"
 #include "output/seitenbild.h"
 #include "output/textbildflaeche.h"
 #include "output/textfolienbild.h"
@@ -185,7 +186,9 @@ void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ,
     if (typ == QLatin1String("bild") && !bild.dateipfad.isEmpty() && QFileInfo::exists(bild.dateipfad)) {
         *h.typ = typ;
         // A file that is no readable picture leaves a null picture: black.
-        *h.bild = QPixmap(bild.dateipfad);
+        // A phone's photo is turned by its orientation, as the same photo
+        // shown on its own is.
+        *h.bild = QPixmap::fromImage(Deckbild::lesen(bild.dateipfad, QSize()));
         h.seite->setStyleSheet(schwarz);
         return;
     }

@@ -426,7 +426,7 @@ QString PlaylistModel::anzeigetext(const PlaylistEintrag& e) const
     if (dauerImNamen) {
         const double dauer = PlaylistLogik::wirksameDauer(e);
         if (dauer > 0)
-            text = QStringLiteral("%1 (%2 s)").arg(text, QLocale().toString(dauer, 'f', 1));
+            text = tr("%1 (%2 s)").arg(text, QLocale().toString(dauer, 'f', 1));
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
+#include "shell/arbeitsplatz.h"
 #include "shell/bereichsnutzung.h"
 
 #include <QTabWidget>
@@ -63,11 +64,12 @@ void ControlWindow::goldenerVersVerbinden()
         if (modulReiter && modulReiter->currentWidget() == goldenerVersView && modulNutzung
             && modulNutzung->inArbeit())
             return;
-        // The tab follows, but the keys stay where the operator started the
-        // entry: Down and F5 in the playlist play its next entry, not the
-        // verse's next step. Space and Backspace step the live verse
-        // wherever the focus is.
-        reiterFolgen(goldenerVersView, [] {});
+        // The keys stay where the operator started the entry, so that Down
+        // and F5 in the playlist go on to its next entry; Space and Backspace
+        // step the live verse wherever the focus is. Only keys that have no
+        // such place go to the tab, for its presenter keys.
+        if (reiterFolgen(goldenerVersView, [] {}) && !(arbeitsplatz && arbeitsplatz->platz()))
+            goldenerVersView->setFocus(Qt::OtherFocusReason);
     });
 }
 

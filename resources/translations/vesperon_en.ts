@@ -4223,6 +4223,14 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
 <context>
     <name>IntegritaetsDialog</name>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
         <source>Datei fehlt</source>
         <translation>File missing</translation>
     </message>
@@ -6552,6 +6560,10 @@ The size matches the entry. Use this path?</translation>
 </context>
 <context>
     <name>PlaylistModel</name>
+    <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 s)</translation>
+    </message>
     <message>
         <source>(Platzhalter)</source>
         <translation>(Placeholder)</translation>

@@ -4259,6 +4259,14 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
 <context>
     <name>IntegritaetsDialog</name>
     <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
         <source>Datei fehlt</source>
         <translation>Файл отсутствует</translation>
     </message>
@@ -6593,6 +6601,10 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
 </context>
 <context>
     <name>PlaylistModel</name>
+    <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 с)</translation>
+    </message>
     <message>
         <source>(Platzhalter)</source>
         <translation>(Заполнитель)</translation>

@@ -377,8 +377,8 @@ private slots:
                 << QStringLiteral("The reference cannot be understood. Examples: “John 3:16”, “John 3:16-18”, "
                                   "“Ps 23”. Example for this Bible: John 3:16");
         QTest::newRow("ru, deutsche Bibel, russisches Beispiel")
-                << "ru" << false << ruRu << QStringLiteral("Иоанна 3,16")
-                << QStringLiteral("В этой Библии нет книги «Иоанна». Пример для этой Библии: От Иоанна 3:16");
+                << "ru" << false << ruRu << QStringLiteral("Ин 3,16")
+                << QStringLiteral("В этой Библии нет книги «Ин». Пример для этой Библии: От Иоанна 3:16");
         QTest::newRow("ru, russische Bibel, Psalom")
                 << "ru" << true << ruRu << QStringLiteral("Псалом 23,1-6")
                 << QStringLiteral("В этой Библии нет книги «Псалом». Пример для этой Библии: От Иоанна 3:16");

@@ -197,6 +197,11 @@ private slots:
         QTest::newRow("ganzer Name") << QStringLiteral("Johannes 3,16") << 43 << QStringLiteral("От Иоанна");
         QTest::newRow("gekürzt") << QStringLiteral("1 Kor 13") << 46 << QStringLiteral("1-е Коринфянам");
         QTest::newRow("eigener Name") << QStringLiteral("1 Ио 1") << 62 << QStringLiteral("1-е Иоанна");
+        // The gospels as Russian readers write them, without "От".
+        QTest::newRow("Evangelium ohne От") << QStringLiteral("Иоанна 3:16") << 43 << QStringLiteral("От Иоанна");
+        QTest::newRow("Evangelium gekürzt") << QStringLiteral("Матф 5:3") << 40 << QStringLiteral("От Матфея");
+        QTest::newRow("Evangelium mit От") << QStringLiteral("От Луки 2:1") << 42 << QStringLiteral("От Луки");
+        QTest::newRow("Offenbarung bleibt") << QStringLiteral("Откр 1:1") << 66 << QStringLiteral("Откровение");
     }
     void buchNachOberflaechenname()
     {

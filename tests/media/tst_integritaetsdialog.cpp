@@ -3,16 +3,19 @@
 #include "media/mediaobject.h"
 #include "shell/skin.h"
 #include "support/dialogantworten.h"
+#include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QScopeGuard>
 
 namespace {
 
@@ -125,6 +128,34 @@ private slots:
         liste->setCurrentItem(vorschau);
         QVERIFY(aktionenAn(&d));
         QVERIFY(knopf(&d, QStringLiteral("Erneut prüfen"))->isEnabled());
+    }
+
+    // The check's time is a number and a unit of the interface language.
+    void dauerInDerOberflaechensprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<qint64>("dauer");
+        QTest::addColumn<QString>("dauerText");
+        QTest::newRow("ru, Sekunden") << "ru" << qint64(1500) << QStringLiteral("(1,5 с)");
+        QTest::newRow("ru, Millisekunden") << "ru" << qint64(999) << QStringLiteral("(999 мс)");
+        QTest::newRow("en, Sekunden") << "en" << qint64(1500) << QStringLiteral("(1.5 s)");
+    }
+    void dauerInDerOberflaechensprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(qint64, dauer);
+        QFETCH(QString, dauerText);
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(sprache));
+        const auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+        Sprachkatalog katalog(sprache);
+        TestDatenbank t;
+        PruefErgebnis e;
+        e.funde = {{VorschaubildFehlt, 7, QStringLiteral("Bild"), QStringLiteral("/x/bild.jpg"), QStringLiteral("m4")}};
+        e.geprueft = 5;
+        e.dauerMs = dauer;
+        IntegritaetsDialog d(&t.db(), e);
+        QVERIFY2(zusammenfassung(&d).contains(dauerText), qPrintable(zusammenfassung(&d)));
     }
 
     void ohneBefundeUndIgnorieren()

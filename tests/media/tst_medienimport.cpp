@@ -4,6 +4,7 @@
 #include "media/importbericht.h"
 #include "media/mediaimporter.h"
 #include "support/dekoderversteck.h"
+#include "support/exifdrehung.h"
 #include "support/testclips.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -98,6 +99,9 @@ private slots:
         QTest::newRow("kleines PNG") << QStringLiteral("Logo.png") << QSize(100, 50) << QSize(200, 100);
         QTest::newRow("Endung gross") << QStringLiteral("Bild.JPG") << QSize(640, 480) << QSize(200, 150);
         QTest::newRow("hochkant gross") << QStringLiteral("Kreuz.jpeg") << QSize(3000, 4000) << QSize(150, 200);
+        // A phone's photo lying on its side in the file: the thumbnail stands
+        // as the phone showed it, as the photo does on the projector.
+        QTest::newRow("vom Telefon, gedreht") << QStringLiteral("Telefon.jpg") << QSize(1600, 1200) << QSize(150, 200);
         QTest::newRow("BMP, nach dem Lesen verkleinert") << QStringLiteral("alt.bmp") << QSize(801, 401) << QSize(200, 100);
     }
 
@@ -110,6 +114,8 @@ private slots:
         QVERIFY(u.t.offen());
         const QString pfad = u.datei(name);
         QVERIFY(TestMedien::bildSchreiben(pfad, groesse));
+        if (QByteArray(QTest::currentDataTag()).contains("gedreht"))
+            QVERIFY(exifVierteldrehungEintragen(pfad));
 
         QString fehler;
         const int id = u.importer.importiereDatei(pfad, &fehler);

@@ -11,6 +11,7 @@
 #include "memoryverse/goldenerverswidget.h"
 
 #include "anzeigetestmittel.h"
+#include "support/exifdrehung.h"
 #include "support/farbfeldbild.h"
 #include "support/testuhr.h"
 #include "support/gangprobe.h"
@@ -835,18 +836,8 @@ private slots:
             p.fillRect(w, h, w, h, gelb);
         }
         QVERIFY(quelle.save(datei));
-        if (gedreht) {
-            // Orientation 6 ("turn a quarter clockwise to view") in an Exif
-            // segment right after the start marker, as a camera writes it.
-            QFile f(datei);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QByteArray daten = f.readAll();
-            const QByteArray exif = QByteArray::fromHex("ffe10022" "457869660000" "4d4d002a00000008"
-                                                        "0001" "011200030000000100060000" "00000000");
-            daten.insert(2, exif);
-            QVERIFY(f.seek(0));
-            QCOMPARE(f.write(daten), daten.size());
-        }
+        if (gedreht)
+            QVERIFY(exifVierteldrehungEintragen(datei));
         QCOMPARE(QImageReader(datei).transformation() == QImageIOHandler::TransformationRotate90, gedreht);
 
         PruefAnzeige w;

@@ -9,6 +9,7 @@
 #include "design/designsetseite.h"
 
 #include "anzeigetestmittel.h"
+#include "support/exifdrehung.h"
 #include "support/testuhr.h"
 
 #include <QApplication>
@@ -232,6 +233,28 @@ private slots:
         w.bibeltextHintergrundSetzen(QStringLiteral("bild"), QColor(), bild);
         QCOMPARE(w.versHintergrundArt(), QStringLiteral("keiner"));
         QVERIFY(w.hintergrundVon(QStringLiteral("versSeite"))->pixmap().isNull());
+    }
+
+    // A phone's photo as background stands as the phone showed it: the
+    // camera's orientation turns it before it is cut to the page.
+    void hintergrundBildStehtAufrecht()
+    {
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("telefon.jpg"));
+        QVERIFY(viertelbildSchreiben(pfad, QSize(400, 100), {QColor(255, 0, 0), QColor(0, 0, 255),
+                                                              QColor(255, 0, 0), QColor(0, 0, 255)}, "JPEG", 95));
+        QVERIFY(exifVierteldrehungEintragen(pfad));
+        PruefAnzeige w;
+        liveSchalten(w);
+        MediaObject bild;
+        bild.dateipfad = pfad;
+        w.liedtextHintergrundSetzen(QStringLiteral("bild"), QColor(), bild);
+        w.liedAnzeigen(abschnitt(QStringLiteral("Großer Gott")), -1);
+        // Turned, the red left half is the upper half: 100 x 400 scaled to
+        // 1920 x 7680 and cut from y = 3300, red ends at row 540.
+        const QImage hg = w.hintergrundVon(QStringLiteral("liedSeite"))->pixmap().toImage();
+        QCOMPARE(hg.size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(hg.pixelColor(200, 300), QColor(255, 0, 0)));
+        QVERIFY(farbeNahe(hg.pixelColor(200, 800), QColor(0, 0, 255)));
     }
 
     void hintergrundArtenUndFarben_data()

@@ -3,6 +3,7 @@
 #include "database/liedinfo.h"
 #include "playlist/playlistpruefhilfe.h"
 #include "support/pruefdateien.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -144,14 +145,15 @@ private slots:
         QTest::newRow("Prefix mit eigenem Namen") << Medientyp::Liedtext << "Lied 12" << "Eingang" << 0.0 << 0.0 << true << "Lied: Eingang";
         QTest::newRow("Prozent im Namen") << Medientyp::Vermeldung << "50%1 %2" << "" << 0.0 << 4.0 << true << "Info: 50%1 %2 (4.0 s)";
     }
-    // The display time in a row's name is a number of the interface language.
+    // The display time in a row's name is a number and a unit of the
+    // interface language.
     void dauerInDerOberflaechensprache_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("de") << "de" << "Intro (7,5 s)";
         QTest::newRow("en") << "en" << "Intro (7.5 s)";
-        QTest::newRow("ru") << "ru" << "Intro (7,5 s)";
+        QTest::newRow("ru") << "ru" << "Intro (7,5 с)";
     }
     void dauerInDerOberflaechensprache()
     {
@@ -160,6 +162,7 @@ private slots:
         const QLocale vorher;
         QLocale::setDefault(QLocale(sprache));
         const auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+        Sprachkatalog katalog(sprache);
         Liste l;
         const int id = l.eintrag(Medientyp::Video, QStringLiteral("Intro"), 12.0);
         QVERIFY(l.t->playlistEintragAnzeigedauerSetzen(id, 7.5));

@@ -8,6 +8,7 @@
 #include "database/goldenerverseinstellungen.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
+#include "playlist/playlistliste.h"
 #include "shell/controlwindow.h"
 
 #include "memoryverse/goldenerverstestmittel.h"
@@ -15,6 +16,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Steuerzentraletest;
 
@@ -380,6 +383,42 @@ private slots:
         QCOMPARE(anzeigen.first().at(0).toString(), psalm);
         QCOMPARE(anzeigen.first().at(2).toInt(), 0);
         QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+    }
+
+    // Led by hand through the playlist: the tab takes the verse up, the keys
+    // stay in the playlist, so that Down and F5 play the next entry instead
+    // of stepping the verse on and on.
+    void playlistEintragLaesstDieTastenInDerPlaylist()
+    {
+        Aufbau a;
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(a.z.t->playlistEintragHinzufuegen(liste, a.ps.medienobjektId) >= 0);
+        QVERIFY(a.z.t->playlistEintragHinzufuegen(liste, a.joh.medienobjektId) >= 0);
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(liste);
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        QApplication::setActiveWindow(a.fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+        auto* playlist = a.fenster->findChild<PlaylistListe*>();
+        auto* engine = a.fenster->findChild<PlaybackController*>();
+        playlist->setCurrentIndex(playlist->model()->index(0, 0));
+        playlist->setFocus();
+
+        QTest::keyClick(playlist, Qt::Key_F5);
+        QCOMPARE(a.tab->aktuelleVersauswahlId(), a.ps.auswahlId);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        bool nachgezogen = false;
+        QTimer::singleShot(0, a.fenster.get(), [&nachgezogen] { nachgezogen = true; });
+        QTRY_VERIFY(nachgezogen);
+        QCOMPARE(a.fenster->focusWidget(), static_cast<QWidget*>(playlist));
+
+        // The operator's next keys go where the keys are.
+        QTest::keyClick(a.fenster->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(a.fenster->focusWidget(), Qt::Key_F5);
+        QCOMPARE(engine->aktuellePosition(), 1);
+        QCOMPARE(a.tab->aktuelleVersauswahlId(), a.joh.auswahlId);
+        engine->stoppen();
     }
 
     // The tab is what shows a playlist's memory verse, so it takes the
