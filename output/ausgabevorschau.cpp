@@ -105,24 +105,9 @@ QImage& Ausgabevorschau::puffer(const QSize& ganz, QImage::Format format)
     const QSize groesse(ganz.width(), (ganz.height() + schritt - 1) / schritt);
     gezeigt = ganz;
     genommen = groesse;
-    const auto passt = [&](const QImage& b) { return b.size() == groesse && b.format() == format; };
-    // Pictures of a former size go once nobody holds them.
-    puffervorrat.erase(std::remove_if(puffervorrat.begin(), puffervorrat.end(),
-                                      [&](const QImage& b) { return b.isDetached() && !passt(b); }),
-                       puffervorrat.end());
-    for (QImage& b : puffervorrat) {
-        if (b.isDetached() && passt(b))
-            return b;
-    }
-    QImage neu(groesse, format);
-    if (puffervorrat.size() < pufferHoechstens) {
-        puffervorrat.push_back(std::move(neu));
-        return puffervorrat.back();
-    }
-    // Every kept one is still being scaled or waits for it: one for this
-    // time only.
-    einmalig = std::move(neu);
-    return einmalig;
+    // Where every kept one is still being scaled or waits for it: one for
+    // this time only.
+    return puffervorrat.nehmen(groesse, format);
 }
 
 QImage Ausgabevorschau::verkleinern(const QImage& bild, const QSize& rahmen)

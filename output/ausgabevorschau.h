@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/bildpuffervorrat.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -92,6 +94,5 @@ private:
     // Counts the pictures taken: a scaling that finishes after a newer
     // one was taken is not shown.
     quint64 nummer = 0;
-    std::vector<QImage> puffervorrat;
-    QImage einmalig;
+    Bildpuffervorrat puffervorrat{pufferHoechstens};
 };

@@ -5,6 +5,7 @@
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
 #include "output/ausgabemeldungen.h"
+#include "output/bildpuffervorrat.h"
 #include "output/dekodierwache.h"
 #include "output/bauchbindeoverlay.h"
 #include "output/seitenbild.h"

@@ -35,11 +35,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class Ausgabemeldungen;
 class Ausgabevorschau;
+class Bildpuffervorrat;
 class BauchbindeOverlay;
 class DeckbildLader;
 class Dekodierwache;
@@ -915,6 +917,9 @@ private:
     // own (see gezeigtePixel); null where the window's pixels are not at
     // hand or hold more than the pages (a transition under way).
     QImage gezeigteSeiten();
+    // What those copies are written into: the still in front of the next
+    // clip holds one while the next is taken.
+    std::unique_ptr<Bildpuffervorrat> seitenkopien;
     Ausgabevorschau* vorschau = nullptr;
     bool blackScreenAn = false;
     QWidget* seiteVorBlackScreen = nullptr;

@@ -1,4 +1,5 @@
 #include "output/ausgabevorschau.h"
+#include "output/bildpuffervorrat.h"
 #include "output/bauchbindeoverlay.h"
 #include "output/displaywindow.h"
 #include "output/uebergangsoverlay.h"
@@ -22,9 +23,10 @@ namespace {
 // staying there, so the store holds the whole picture between paints.
 // Null where the store is no picture in memory or the window is not on
 // the screen (then nothing was painted into it lately). Copied into a
-// picture the preview keeps, where there is a preview; `darueber` draws
-// into the copy before it is handed on.
-QImage gezeigtePixel(QWidget& fenster, Ausgabevorschau* vorschau, const std::function<void(QImage&)>& darueber)
+// picture the preview keeps, where there is a preview, else whole into
+// one of `kopien`; `darueber` draws into the copy before it is handed on.
+QImage gezeigtePixel(QWidget& fenster, Ausgabevorschau* vorschau, Bildpuffervorrat* kopien,
+                     const std::function<void(QImage&)>& darueber)
 {
     QWindow* fensterGriff = fenster.windowHandle();
     QBackingStore* speicher = fenster.backingStore();
@@ -43,17 +45,17 @@ QImage gezeigtePixel(QWidget& fenster, Ausgabevorschau* vorschau, const std::fun
         return QImage();
     // A copy of its own: the store is painted into again, and a shared
     // picture would be copied then, on the GUI thread, into memory the
-    // window system does not know.
-    if (!vorschau) {
+    // window system does not know. Drawn over before it is shared: drawing
+    // into a shared picture would copy it first.
+    if (!vorschau && !kopien) {
         QImage kopie = pixel->copy(bereich);
         kopie.setDevicePixelRatio(1.0);
         darueber(kopie);
         return kopie;
     }
-    // Drawn over before it is shared: drawing into a shared picture would
-    // copy it first.
-    const int schritt = vorschau->zeilenschritt(bereich.size());
-    QImage& ziel = vorschau->puffer(bereich.size(), pixel->format());
+    const int schritt = vorschau ? vorschau->zeilenschritt(bereich.size()) : 1;
+    QImage& ziel = vorschau ? vorschau->puffer(bereich.size(), pixel->format())
+                            : kopien->nehmen(bereich.size(), pixel->format());
     const qsizetype zeile = qsizetype(bereich.width()) * pixel->depth() / 8;
     for (int y = 0; y < ziel.height(); ++y)
         std::memcpy(ziel.scanLine(y), pixel->constScanLine(std::min(y * schritt + schritt / 2, bereich.height() - 1)),
@@ -78,7 +80,7 @@ QImage DisplayWindow::ausgabeAufnahme()
         maler.scale(double(bild.width()) / width(), double(bild.height()) / height());
         bauchbindeEinzeichnen(maler);
     };
-    QImage bild = uebergang ? QImage() : gezeigtePixel(*this, vorschau, bauchbindeDarueber);
+    QImage bild = uebergang ? QImage() : gezeigtePixel(*this, vorschau, nullptr, bauchbindeDarueber);
     if (bild.isNull()) {
         bild = seiteZeichnen();
         if (!bild.isNull())
@@ -93,7 +95,10 @@ QImage DisplayWindow::gezeigteSeiten()
     // its pixels and is no part of any page.
     if (!isVisible() || seiten->geometry() != rect() || (uebergangsOverlay && uebergangsOverlay->istAktiv()))
         return QImage();
-    return gezeigtePixel(*this, nullptr, [](QImage&) {});
+    // Two: the still on show holds one while the next is taken.
+    if (!seitenkopien)
+        seitenkopien = std::make_unique<Bildpuffervorrat>(2);
+    return gezeigtePixel(*this, nullptr, seitenkopien.get(), [](QImage&) {});
 }
 
 QImage DisplayWindow::seiteZeichnen()

@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -50,7 +51,8 @@ void lebenVerfolgen(gpointer objekt, std::atomic<quint64>& gemacht, std::atomic<
     g_object_weak_ref(G_OBJECT(objekt), &freigabeZaehlen, &frei);
 }
 
-// Workers of deleted players still tearing their pipeline down.
+// Workers of deleted players still tearing their pipeline down, and the
+// threads tearing down the pipelines of sources given up.
 std::mutex endeSperre;
 std::condition_variable endeSignal;
 int laufendeWerke = 0;
@@ -132,7 +134,7 @@ struct Medienspieler::Bericht
     QString text;
 };
 
-struct Medienspieler::Werk
+struct Medienspieler::Werk : std::enable_shared_from_this<Medienspieler::Werk>
 {
     // --- Wishes, written by the player's thread ----------------------------
     std::mutex sperre;
@@ -159,6 +161,10 @@ struct Medienspieler::Werk
     // Those of the pipeline made ready for the next pass (see `folge`).
     std::deque<GstMessage*> folgeNachrichten;
     bool nachricht = false;
+    // The buses of pipelines handed to a thread of their own to be torn
+    // down (each with a reference, so that no new bus takes its address):
+    // what they still post is dropped, never read as the new source's.
+    std::vector<GstBus*> abgegebeneBusse;
     std::function<void()> halt;
 
     // --- The way of the frames -------------------------------------------
@@ -342,6 +348,10 @@ struct Medienspieler::Werk
     GstElement* pipelineBauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName,
                               GstBusSyncHandler handler, Senkenbezug** bezug, Senkenstaende& staendeAus);
     void abbauen();
+    // The pipeline of the source before is stopped and let go of on a
+    // thread of its own, so that the next source's pipeline is built and
+    // loads at once instead of after it.
+    void abbauAbgeben();
     // Stopped and let go of; its messages dropped.
     void pipelineAbbauen(GstElement* p, std::deque<GstMessage*>& liste);
     // Makes the next pass ready while the repeat is wanted and the pass
@@ -392,20 +402,24 @@ struct Medienspieler::Werk
     // a reference of its own and released where it is read (or at the
     // teardown). Each message refers to its source, and one kept too many
     // kept the whole pipeline alive.
-    GstBusSyncReply ablegen(std::deque<GstMessage*>& liste, GstMessage* n)
+    GstBusSyncReply ablegen(std::deque<GstMessage*>& liste, GstMessage* n, GstBus* bus = nullptr)
     {
         {
             std::lock_guard<std::mutex> halten(sperre);
+            if (bus && std::find(abgegebeneBusse.begin(), abgegebeneBusse.end(), bus) != abgegebeneBusse.end()) {
+                gst_message_unref(n);
+                return GST_BUS_DROP;
+            }
             liste.push_back(n);
             nachricht = true;
         }
         wecker.notify_one();
         return GST_BUS_DROP;
     }
-    static GstBusSyncReply busWecken(GstBus*, GstMessage* n, gpointer daten)
+    static GstBusSyncReply busWecken(GstBus* bus, GstMessage* n, gpointer daten)
     {
         auto* w = static_cast<Werk*>(daten);
-        return w->ablegen(w->nachrichten, n);
+        return w->ablegen(w->nachrichten, n, bus);
     }
     static GstBusSyncReply busWeckenFolge(GstBus*, GstMessage* n, gpointer daten)
     {
@@ -796,6 +810,43 @@ void Medienspieler::Werk::abbauen()
     staende.clear();
     geladen = false;
     kaputt = false;
+}
+
+void Medienspieler::Werk::abbauAbgeben()
+{
+    folgeVerwerfen();
+    if (!pipeline)
+        return;
+    GstElement* alt = std::exchange(pipeline, nullptr);
+    GstBus* bus = gst_element_get_bus(alt);
+    std::deque<GstMessage*> reste;
+    {
+        std::lock_guard<std::mutex> halten(sperre);
+        abgegebeneBusse.push_back(bus);
+        reste.swap(nachrichten);
+    }
+    staende.clear();
+    geladen = false;
+    kaputt = false;
+    {
+        std::lock_guard<std::mutex> halten(endeSperre);
+        ++laufendeWerke;
+    }
+    // The worker's own state is not touched there: only the pipeline, its
+    // messages, and the locked parts its streaming threads reach until
+    // they stop. The worker object lives until then.
+    std::thread([w = shared_from_this(), alt, bus, reste = std::move(reste)]() mutable {
+        w->pipelineAbbauen(alt, reste);
+        {
+            std::lock_guard<std::mutex> halten(w->sperre);
+            w->abgegebeneBusse.erase(std::remove(w->abgegebeneBusse.begin(), w->abgegebeneBusse.end(), bus),
+                                     w->abgegebeneBusse.end());
+        }
+        gst_object_unref(bus);
+        std::lock_guard<std::mutex> halten(endeSperre);
+        --laufendeWerke;
+        endeSignal.notify_all();
+    }).detach();
 }
 
 void Medienspieler::Werk::folgeVerwerfen()
@@ -1311,7 +1362,7 @@ void Medienspieler::Werk::laufen()
         if (gen != pipelineGeneration) {
             // Only the newest source is played; every one between is never
             // built.
-            abbauen();
+            abbauAbgeben();
             pipelineGeneration = gen;
             istZiel = Medienspieler::StoppedState;
             if (!neueUri.isEmpty()) {

@@ -273,13 +273,17 @@ void Videobildflaeche::quelleSetzen(const QString& datei)
     // On the program's pool: reading a file may take its while and must
     // never hold up the frames. Stepping through clips queues one read
     // each; those of the clips passed by are dropped when their turn
-    // comes, so they hold no thread the clip now wanted waits for.
+    // comes, and one under way stops decoding, so they hold neither a
+    // thread nor the processor the clip now wanted waits for.
     QPointer<Videobildflaeche> selbst(this);
     Programmfaeden::pool()->start([selbst, datei, nummer, gewollt = quellenNummer] {
         if (gewollt->load() != nummer)
             return;
         gelesen.fetch_add(1);
-        const Bilddarstellung angaben = bilddarstellungLesen(datei);
+        const Bilddarstellung angaben = bilddarstellungLesen(
+                datei, bilddarstellungWartezeitMs, [nummer, gewollt] { return gewollt->load() != nummer; });
+        if (gewollt->load() != nummer)
+            return;
         QMetaObject::invokeMethod(
                 qApp,
                 [selbst, angaben, nummer, gewollt] {

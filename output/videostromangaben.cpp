@@ -1,5 +1,6 @@
 #include "output/videostromangaben.h"
 
+#include <QDeadlineTimer>
 #include <QUrl>
 
 #include <gst/gst.h>
@@ -98,7 +99,7 @@ Bilddarstellung bilddarstellungAusAngaben(int pixelBreite, int pixelHoehe, const
     return d;
 }
 
-Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs)
+Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs, const std::function<bool()>& abgebrochen)
 {
     if (datei.isEmpty() || !gst_init_check(nullptr, nullptr, nullptr))
         return {};
@@ -116,9 +117,16 @@ Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs)
     GstTagList* leer = gst_tag_list_new_empty();
     GstBus* bus = gst_element_get_bus(spieler);
     if (gst_element_set_state(spieler, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
-        GstMessage* meldung = gst_bus_timed_pop_filtered(
-                bus, GstClockTime(qMax(0, wartezeitMs)) * GST_MSECOND,
-                GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
+        // Waited for in short steps, so that a reading no longer needed
+        // (a clip stepped past) stops its decoding at once instead of
+        // decoding on beside the clip now wanted.
+        constexpr qint64 schrittMs = 50;
+        const QDeadlineTimer frist(qMax(0, wartezeitMs));
+        GstMessage* meldung = nullptr;
+        do {
+            meldung = gst_bus_timed_pop_filtered(bus, GstClockTime(qMin(schrittMs, frist.remainingTime())) * GST_MSECOND,
+                                                 GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
+        } while (!meldung && !frist.hasExpired() && !(abgebrochen && abgebrochen()));
         if (meldung && GST_MESSAGE_TYPE(meldung) == GST_MESSAGE_ASYNC_DONE) {
             GstPad* pad = nullptr;
             g_signal_emit_by_name(spieler, "get-video-pad", 0, &pad);

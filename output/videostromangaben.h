@@ -4,13 +4,20 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the media framework's own decoding of a file says of its pictures
 // and the player's frames do not carry (see Bilddarstellung): the stream is
 // decoded as far as its first picture and the decoder's output described.
 // Blocks for as long as that takes (a tenth of a second for a local file,
 // at most `wartezeitMs`): call it away from the GUI thread. A file without
-// a picture, or one that cannot be read, gives the defaults.
-Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs = 5000);
+// a picture, or one that cannot be read, gives the defaults. `abgebrochen`,
+// when given, is asked every few milliseconds while the stream decodes: once
+// it says true, the reading stops and gives the defaults (whoever asked no
+// longer needs the answer).
+constexpr int bilddarstellungWartezeitMs = 5000;
+Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs = bilddarstellungWartezeitMs,
+                                     const std::function<bool()>& abgebrochen = {});
 
 // The parts of a decoder's output description that matter here, from its
 // fields "pixel-aspect-ratio" (as width and height of a pixel) and
