@@ -56,7 +56,7 @@ bool Stellvertreterzeilen::anlegen()
             const qint64 id = w.value(0).toLongLong();
             if (Bereich::enthalten(luecken.von(eltern), id)
                 && std::none_of(fehlend.cbegin(), fehlend.cend(),
-                                [&](const Fehlend& f) { return f.tabelle == eltern && f.id == id; }))
+                                [&, &eltern = eltern](const Fehlend& f) { return f.tabelle == eltern && f.id == id; }))
                 fehlend.append({eltern, id});
         }
         bool angelegt = false;

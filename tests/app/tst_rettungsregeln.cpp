@@ -2,16 +2,17 @@
 
 #include <QTest>
 
-// The copy's rules where a page of a table is broken (an interior page,
-// alone or with a table whose rows fit the old rows by their number of
-// fields, a leaf) or another table's page is written over one of its leaves.
+// The copy's rules where an interior page of a table is broken, alone or
+// with a table whose rows fit the old rows by their number of fields (a
+// broken leaf and another table's page over a leaf are in
+// tst_rettungsregelnblatt).
 
 class TstRettungsregeln : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void regeln_data() { regelnDaten({"innen", "innenMerker", "blatt", "fremd"}); }
+    void regeln_data() { regelnDaten({"innen", "innenMerker"}); }
     void regeln() { regelnPruefen(); }
 
     // A copy with rows in its lost-and-found, taken back as the catalogue:

@@ -262,6 +262,10 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         MediaImporter importer(&t.db(), QDir(t.ordner()).filePath(QStringLiteral("thumbnails")));
+        // The frame of a 4K clip can take longer than the import's own
+        // limit on a busy machine, and then the thumbnail is a card until
+        // it is read again; this row is about the picture, not that limit.
+        importer.standbildFristSetzen(leseFristMs);
         QString fehler;
         const int id = importer.importiereDatei(pfad, &fehler);
         QVERIFY2(id > 0, qPrintable(fehler));
