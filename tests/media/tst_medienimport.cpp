@@ -114,8 +114,12 @@ private slots:
         QVERIFY(u.t.offen());
         const QString pfad = u.datei(name);
         QVERIFY(TestMedien::bildSchreiben(pfad, groesse));
-        if (QByteArray(QTest::currentDataTag()).contains("gedreht"))
+        // The recorded size is the one the projector shows, turned as well.
+        QSize gezeigt = groesse;
+        if (QByteArray(QTest::currentDataTag()).contains("gedreht")) {
             QVERIFY(exifVierteldrehungEintragen(pfad));
+            gezeigt.transpose();
+        }
 
         QString fehler;
         const int id = u.importer.importiereDatei(pfad, &fehler);
@@ -125,7 +129,7 @@ private slots:
         QCOMPARE(o.dateipfad, pfad);
         QCOMPARE(o.titel, name);
         QCOMPARE(o.dateigroesseBytes, QFileInfo(pfad).size());
-        QCOMPARE(QSize(o.breitePx, o.hoehePx), groesse);
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), gezeigt);
         QCOMPARE(o.dauerSekunden, 0.0);
         QCOMPARE(o.ordnerId, -1);
         QCOMPARE(QFileInfo(o.thumbnailPfad).absolutePath(), QFileInfo(u.thumbnails).absoluteFilePath());
